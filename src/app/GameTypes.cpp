@@ -1,0 +1,10 @@
+#include "app/GameTypes.h"
+
+namespace app {
+
+TypeRegistry GameTypes() {
+    TypeRegistry types;
+    return types;
+}
+
+}

@@ -1,0 +1,69 @@
+#include "platform/Engine.h"
+
+#include "platform/async/Scheduler.h"
+#include "platform/async/Tweens.h"
+#include "platform/inject/Scopes.h"
+#include "platform/scene/WorldSettings.h"
+
+namespace platform {
+namespace {
+
+/// A system that the world hands out from the moment it stands, so that those after it may use it.
+template <class System>
+class Provided {
+public:
+    template <class... Args>
+    explicit Provided(World& world, Args&&... args) : _system(std::forward<Args>(args)...) {
+        world.Provide(_system);
+    }
+
+    System* operator->() { return &_system; }
+    System& operator*() { return _system; }
+
+private:
+    System _system;
+};
+
+}
+
+/// Each may lean on those above it.
+struct Engine::Systems {
+    World& world;
+    EngineOptions options;
+
+    Provided<Scheduler> scheduler{world};
+    Provided<Tweens> tweens{world};
+    Provided<Scopes> scopes{world, world.Scenes()};
+};
+
+Engine::Engine(const EngineOptions& options, TypeRegistry types)
+    : _content(options.contentFolder, WithEngineTypes(std::move(types))),
+      _world(_content, options.seed),
+      _systems(new Systems{_world, options}) {}
+
+// The objects go first, while the systems that they use still stand.
+Engine::~Engine() { _world.Scenes().UnloadAll(); }
+
+void Engine::RunFrame(float seconds) {
+    Systems& systems = *_systems;
+    Clock& clock = _world.Time();
+    clock.BeginFrame(seconds);
+
+    _world.Scenes().ApplyChanges();
+    _world.StartNewComponents();
+    while (clock.NextPhysicsStep()) {
+        _world.Run(Phase::PhysicsStep);
+    }
+    _world.Run(Phase::Frame);
+    systems.scheduler->Update();
+    systems.tweens->Update(clock);
+    _world.Run(Phase::LateFrame);
+    _world.DestroyDoomed();
+}
+
+TypeRegistry WithEngineTypes(TypeRegistry types) {
+    types.AddSettings<WorldSettings>();
+    return types;
+}
+
+}

@@ -1,0 +1,78 @@
+#include "platform/scene/References.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+namespace {
+
+const ReferenceScope& ScopeOf(const Node& node, const Reading& reading) {
+    if (reading.scope == nullptr) node.Fail("only a component can refer to an object");
+    return *reading.scope;
+}
+
+void Bind(Event<>& event, SceneObject& target, const std::string& action, const Node& place) {
+    if (action == "Activate") return event.Subscribe(target, [&target] { target.SetActive(true); });
+    if (action == "Deactivate") return event.Subscribe(target, [&target] { target.SetActive(false); });
+    if (action == "Destroy") return event.Subscribe(target, [&target] { target.Destroy(); });
+
+    std::vector<std::string_view> offered{"Activate", "Deactivate", "Destroy"};
+    for (Component* component : target.GetComponents<Component>()) {
+        const auto names = component->Type().GetSchema().CallNames(TypeSchema::CallKind::Action);
+        if (std::ranges::find(names, action) != names.end()) {
+            return event.Subscribe(*component,
+                                   [component, action] { component->Call(TypeSchema::CallKind::Action, action); });
+        }
+        offered.insert(offered.end(), names.begin(), names.end());
+    }
+    place.FailExpecting(fmt::format("an action of {} ({})", target.Name, fmt::join(offered, ", ")));
+}
+
+}
+
+SceneObject& ReferenceScope::Resolve(std::string_view path, const Node& place) const {
+    if (path == ".") return _owner;
+    if (path == ".." && std::ranges::find(_objects, _owner.Parent()) != _objects.end()) return *_owner.Parent();
+
+    SceneObject* nearest = nullptr;
+    const SceneObject* rival = nullptr;
+    int fewestSteps = std::numeric_limits<int>::max();
+    for (SceneObject* candidate : _objects) {
+        if (!candidate->MatchesPath(path)) continue;
+        const int steps = StepsUpTo(*candidate);
+        if (steps == fewestSteps) rival = candidate;
+        if (steps >= fewestSteps) continue;
+        nearest = candidate;
+        rival = nullptr;
+        fewestSteps = steps;
+    }
+    if (nearest == nullptr) place.Fail(fmt::format("there is no object '{}'", path));
+    if (rival != nullptr) place.Fail(fmt::format("'{}' could be {} or {}", path, nearest->Path(), rival->Path()));
+    return *nearest;
+}
+
+int ReferenceScope::StepsUpTo(const SceneObject& candidate) const {
+    int steps = 0;
+    for (const SceneObject* above = &_owner; above != nullptr && !candidate.IsUnder(*above); above = above->Parent()) {
+        ++steps;
+    }
+    return steps;
+}
+
+SceneObject& ReadObject(const Node& node, const Reading& reading) {
+    return ScopeOf(node, reading).Resolve(node.Text(), node);
+}
+
+void Read(const Node& node, Event<>& event, const Reading& reading) {
+    for (const Node& binding : node.Items()) {
+        const std::string& text = binding.Text();
+        const size_t colon = text.find(':');
+        const std::string path = colon != std::string::npos ? text.substr(0, colon) : ".";
+        Bind(event, ScopeOf(binding, reading).Resolve(path, binding), text.substr(colon + 1), binding);
+    }
+}
+
+}
