@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include "platform/animation/Animation.h"
+#include "platform/animation/Types.h"
 #include "platform/async/Scheduler.h"
 #include "platform/async/Tweens.h"
 #include "platform/inject/Scopes.h"
@@ -34,6 +36,7 @@ struct Engine::Systems {
     Provided<Scheduler> scheduler{world};
     Provided<Tweens> tweens{world};
     Provided<Scopes> scopes{world, world.Scenes()};
+    Provided<Animation> animation{world};
 };
 
 Engine::Engine(const EngineOptions& options, TypeRegistry types)
@@ -57,12 +60,14 @@ void Engine::RunFrame(float seconds) {
     _world.Run(Phase::Frame);
     systems.scheduler->Update();
     systems.tweens->Update(clock);
+    systems.animation->Update(clock.Delta());
     _world.Run(Phase::LateFrame);
     _world.DestroyDoomed();
 }
 
 TypeRegistry WithEngineTypes(TypeRegistry types) {
     types.AddSettings<WorldSettings>();
+    AddAnimationTypes(types);
     return types;
 }
 
