@@ -10,7 +10,8 @@ void Read(const Node& node, const StateBehaviour*& behaviour, const Reading& rea
     const auto& types = reading.content.Types().Assets();
     const auto type = types.find(name.Text());
     behaviour = nullptr;
-    if (type != types.end()) behaviour = dynamic_cast<const StateBehaviour*>(&reading.content.Load(*type->second, fields));
+    if (type != types.end())
+        behaviour = dynamic_cast<const StateBehaviour*>(&reading.content.Load(*type->second, fields));
     if (behaviour == nullptr) name.FailExpecting("the name of a state behaviour");
 }
 

@@ -47,7 +47,8 @@ void Track::CloseLoop() {
     for (Motion& motion : motions) {
         std::vector<Vec2> keys = motion.curve.keys;
         if (motion.evenlySpaced) {
-            for (size_t i = 0; i < keys.size(); ++i) keys[i].x = static_cast<float>(i) / static_cast<float>(keys.size());
+            for (size_t i = 0; i < keys.size(); ++i)
+                keys[i].x = static_cast<float>(i) / static_cast<float>(keys.size());
         } else if (keys.front().x == 0 && keys.back().x == 1) {
             if (keys.front().y != keys.back().y) continue;
             keys.pop_back();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace utilities {
+
+void AddUtilityTypes(TypeRegistry& types);
+
+}
