@@ -4,6 +4,9 @@
 #include "platform/animation/Types.h"
 #include "platform/async/Scheduler.h"
 #include "platform/async/Tweens.h"
+#include "platform/device/Input.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/SystemHost.h"
 #include "platform/inject/Scopes.h"
 #include "platform/scene/WorldSettings.h"
 
@@ -33,6 +36,10 @@ struct Engine::Systems {
     World& world;
     EngineOptions options;
 
+    SystemHost systemHost{};
+    Provided<Device> device{world, options.device, options.host != nullptr ? *options.host : systemHost};
+    Provided<Input> input{world};
+    Provided<Preferences> preferences{world, options.dataFolder / "preferences.db"};
     Provided<Scheduler> scheduler{world};
     Provided<Tweens> tweens{world};
     Provided<Scopes> scopes{world, world.Scenes()};
@@ -49,8 +56,13 @@ Engine::~Engine() { _world.Scenes().UnloadAll(); }
 
 void Engine::RunFrame(float seconds) {
     Systems& systems = *_systems;
+    systems.device->PumpEvents(*systems.input);
+    FollowBackground();
+    if (_isInBackground) return;
+
     Clock& clock = _world.Time();
     clock.BeginFrame(seconds);
+    systems.input->BeginFrame();
 
     _world.Scenes().ApplyChanges();
     _world.StartNewComponents();
@@ -63,6 +75,21 @@ void Engine::RunFrame(float seconds) {
     systems.animation->Update(clock.Delta());
     _world.Run(Phase::LateFrame);
     _world.DestroyDoomed();
+    systems.preferences->Commit();
+}
+
+void Engine::Draw() {
+    Systems& systems = *_systems;
+    systems.device->MakeContextCurrent();
+    systems.device->Present();
+}
+
+void Engine::FollowBackground() {
+    Systems& systems = *_systems;
+    if (systems.device->IsInBackground() == _isInBackground) return;
+    _isInBackground = !_isInBackground;
+    _world.Broadcast([this](Component& component) { component.OnApplicationPause(_isInBackground); });
+    systems.preferences->Commit();
 }
 
 TypeRegistry WithEngineTypes(TypeRegistry types) {

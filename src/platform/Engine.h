@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/device/Device.h"
 #include "platform/scene/World.h"
 
 namespace platform {
@@ -11,6 +12,9 @@ struct EngineOptions {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder;
     uint64_t seed = 1;
+    DeviceOptions device;
+    /// Stands in for the machine's own, and must outlive the engine.
+    Host* host = nullptr;
 };
 
 /// Owns the content, the world and the systems, and runs the frame.
@@ -24,15 +28,20 @@ public:
 
     World& GetWorld() { return _world; }
 
-    /// Simulates one frame of this length.
+    /// Simulates one frame of this length. In the background the game stands still.
     void RunFrame(float seconds);
+    /// Shows the world as it stands. The first picture opens the window, and may throw `DeviceError`.
+    void Draw();
 
 private:
     struct Systems;
 
+    void FollowBackground();
+
     Content _content;
     World _world;
     std::unique_ptr<Systems> _systems;
+    bool _isInBackground = false;
 };
 
 /// `types`, and all that the engine itself offers to content.

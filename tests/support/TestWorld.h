@@ -6,6 +6,7 @@
 #include "app/ShippedContent.h"
 #include "platform/Engine.h"
 #include "support/ExpectedErrors.h"
+#include "support/FakeHost.h"
 #include "support/TempFolder.h"
 
 namespace support {
@@ -28,6 +29,7 @@ public:
     World& operator*() { return _engine.GetWorld(); }
     World* operator->() { return &_engine.GetWorld(); }
     const std::filesystem::path& DataFolder() const { return _data.Path(); }
+    FakeHost& Host() { return _host; }
 
     /// An object from YAML, written as a template is.
     SceneObject& Build(std::string_view yaml, SceneObject* parent = nullptr);
@@ -45,6 +47,7 @@ public:
 
 private:
     TempFolder _data;
+    FakeHost _host;
     Engine _engine;
 };
 
