@@ -1,12 +1,26 @@
-#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <random>
 
+#include "app/CommandLine.h"
 #include "app/GameTypes.h"
-#include "app/ShippedContent.h"
+#include "app/Identity.h"
+#include "app/Launch.h"
+#include "app/MainLoop.h"
 #include "platform/Engine.h"
+#include "platform/device/DataFolder.h"
 #include "platform/scene/ContentCheck.h"
 
 namespace app {
 namespace {
+
+/// Notes whether an error is logged while it exists.
+struct ErrorWatch final : Referable {
+    ErrorWatch() {
+        OnLogged.Subscribe(*this, [this](LogLevel level, std::string_view) { sawError |= level == LogLevel::Error; });
+    }
+
+    bool sawError = false;
+};
 
 int CheckContentFolder(const std::filesystem::path& folder) {
     Content content(folder, WithEngineTypes(GameTypes()));
@@ -16,15 +30,49 @@ int CheckContentFolder(const std::filesystem::path& folder) {
     return found.Problems().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+EngineOptions OptionsFor(const CommandLine& commandLine) {
+    const bool isPlayed = !commandLine.frames;
+    return {
+        .contentFolder = commandLine.contentFolder,
+        .dataFolder = commandLine.dataFolder.empty() ? DefaultDataFolder(kGameName) : commandLine.dataFolder,
+        .seed = commandLine.seed.value_or(isPlayed ? std::random_device()() : EngineOptions().seed),
+        .device = {.screenSize = commandLine.screenSize,
+                   .showWindow = isPlayed,
+                   .title = kGameName,
+                   .appVersion = kGameVersion,
+                   .language = commandLine.language},
+    };
+}
+
+void Play(const CommandLine& commandLine) {
+    const EngineOptions options = OptionsFor(commandLine);
+    OpenLogFile(options.dataFolder / "tumbleyard.log");
+    LogInfo("{} {} starts with seed {}", kGameName, kGameVersion, options.seed);
+
+    Engine engine(options, GameTypes());
+    Launch(engine, commandLine.scene);
+    if (commandLine.frames) {
+        RunFrames(engine, *commandLine.frames);
+    } else {
+        RunInRealTime(engine);
+    }
+}
+
+int Run(const CommandLine& commandLine) try {
+    if (commandLine.checkContent) return CheckContentFolder(commandLine.contentFolder);
+    const ErrorWatch errors;
+    Play(commandLine);
+    return commandLine.frames && errors.sawError ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    LogError("{}", failure.what());
+    return EXIT_FAILURE;
+}
+
 }
 }
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Tumbleyard, a box of painted toys in the sun");
-    std::string contentFolder = app::ShippedContent();
-    bool checkContent = false;
-    commandLine.add_option("--content", contentFolder, "Use another content folder")->check(CLI::ExistingDirectory);
-    commandLine.add_flag("--check-content", checkContent, "Load all content, list what is wrong with it, and exit");
-    CLI11_PARSE(commandLine, argc, argv);
-    return app::CheckContentFolder(contentFolder);
+    const auto parsed = app::ParseCommandLine(argc, argv);
+    const auto* commandLine = std::get_if<app::CommandLine>(&parsed);
+    return commandLine != nullptr ? app::Run(*commandLine) : std::get<int>(parsed);
 }

@@ -34,9 +34,7 @@ Device::Device(DeviceOptions options, Host& host) : _options(std::move(options))
 
 Device::~Device() = default;
 
-Rect Device::SafeArea() const {
-    return {Vec2(0), ScreenSize()};
-}
+Rect Device::SafeArea() const { return {Vec2(0), ScreenSize()}; }
 
 ScreenOrientation Device::Orientation() const {
     return ScreenWidth() >= ScreenHeight() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
@@ -55,9 +53,7 @@ void Device::MakeContextCurrent() {
     _window->MakeContextCurrent();
 }
 
-PixelSize Device::SurfaceSize() const {
-    return _window ? _window->SurfaceSize() : _options.screenSize;
-}
+PixelSize Device::SurfaceSize() const { return _window ? _window->SurfaceSize() : _options.screenSize; }
 
 void Device::Present() {
     if (!_window || !_options.showWindow) return;

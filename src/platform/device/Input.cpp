@@ -32,33 +32,19 @@ bool Input::WasButtonPressed(std::string_view name) const {
     throw std::invalid_argument(fmt::format("there is no input button '{}'", name));
 }
 
-void Input::ReportFingerDown(FingerId id, Vec2 position) {
-    _reports.emplace_back(FingerDown{id, position});
-}
+void Input::ReportFingerDown(FingerId id, Vec2 position) { _reports.emplace_back(FingerDown{id, position}); }
 
-void Input::ReportFingerMove(FingerId id, Vec2 position) {
-    _reports.emplace_back(FingerMove{id, position});
-}
+void Input::ReportFingerMove(FingerId id, Vec2 position) { _reports.emplace_back(FingerMove{id, position}); }
 
-void Input::ReportFingerUp(FingerId id) {
-    _reports.emplace_back(FingerUp{id});
-}
+void Input::ReportFingerUp(FingerId id) { _reports.emplace_back(FingerUp{id}); }
 
-void Input::ReportKey(std::string_view key, bool down) {
-    _reports.emplace_back(KeyChange{std::string(key), down});
-}
+void Input::ReportKey(std::string_view key, bool down) { _reports.emplace_back(KeyChange{std::string(key), down}); }
 
-void Input::ReportMouseMove(Vec2 position, Vec2 movement) {
-    _reports.emplace_back(MouseMove{position, movement});
-}
+void Input::ReportMouseMove(Vec2 position, Vec2 movement) { _reports.emplace_back(MouseMove{position, movement}); }
 
-void Input::ReportWheel(float notches) {
-    _reports.emplace_back(WheelTurn{notches});
-}
+void Input::ReportWheel(float notches) { _reports.emplace_back(WheelTurn{notches}); }
 
-void Input::ReportFocusLost() {
-    _reports.emplace_back(FocusLost{});
-}
+void Input::ReportFocusLost() { _reports.emplace_back(FocusLost{}); }
 
 void Input::BeginFrame() {
     std::erase_if(_fingers, [](const Finger& finger) { return !finger.IsDown(); });

@@ -20,9 +20,7 @@ Preferences::Preferences(const std::filesystem::path& file) {
     }
 }
 
-Preferences::~Preferences() {
-    Commit();
-}
+Preferences::~Preferences() { Commit(); }
 
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
@@ -31,29 +29,19 @@ T Preferences::Get(std::string_view key, T fallback) const {
     return value ? *value : fallback;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const {
-    return Get(key, fallback);
-}
+int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
 
-float Preferences::GetFloat(std::string_view key, float fallback) const {
-    return Get(key, fallback);
-}
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) const {
     return Get(key, std::move(fallback));
 }
 
-void Preferences::SetInt(std::string_view key, int value) {
-    Set(key, value);
-}
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void Preferences::SetFloat(std::string_view key, float value) {
-    Set(key, value);
-}
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 
-void Preferences::SetString(std::string_view key, std::string value) {
-    Set(key, std::move(value));
-}
+void Preferences::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
 int Preferences::Increment(std::string_view key) {
     int count = GetInt(key);

@@ -22,9 +22,7 @@ constexpr std::chrono::milliseconds kOpenRetryDelay{10};
 /// How long a frame may stall on another copy of the game.
 constexpr int kWriteTimeoutMs = 10;
 
-bool IsBusy(const SQLite::Exception& failure) {
-    return failure.getErrorCode() == SQLITE_BUSY;
-}
+bool IsBusy(const SQLite::Exception& failure) { return failure.getErrorCode() == SQLITE_BUSY; }
 
 /// A plain SQL error counts too: our statements fail that way only on a table that is not ours.
 bool IsDamage(const SQLite::Exception& failure) {

@@ -42,9 +42,7 @@ Window::Video::Video(bool onDisplay) {
     }
 }
 
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const DeviceOptions& options) : _screenSize(options.screenSize), _video(options.showWindow) {
     AskForGles3();
@@ -56,9 +54,7 @@ Window::Window(const DeviceOptions& options) : _screenSize(options.screenSize), 
     SDL_StopTextInput();  // or an input method may swallow held letter keys
 }
 
-void Window::MakeContextCurrent() {
-    SDL_GL_MakeCurrent(_window.get(), _context.get());
-}
+void Window::MakeContextCurrent() { SDL_GL_MakeCurrent(_window.get(), _context.get()); }
 
 PixelSize Window::SurfaceSize() const {
     PixelSize size;
@@ -80,30 +76,20 @@ void Window::SetKeepAwake(bool keepAwake) {
     }
 }
 
-void Window::SetPointerCaptured(bool captured) {
-    SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
-}
+void Window::SetPointerCaptured(bool captured) { SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE); }
 
 void Window::PumpEvents(Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Report(event, input);
 }
 
-bool Window::IsMinimised() const {
-    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
-}
+bool Window::IsMinimised() const { return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
 
 void Window::Report(const SDL_Event& event, Input& input) {
     switch (event.type) {
-        case SDL_FINGERDOWN:
-            input.ReportFingerDown(event.tfinger.fingerId, ToScreen(event.tfinger));
-            break;
-        case SDL_FINGERMOTION:
-            input.ReportFingerMove(event.tfinger.fingerId, ToScreen(event.tfinger));
-            break;
-        case SDL_FINGERUP:
-            input.ReportFingerUp(event.tfinger.fingerId);
-            break;
+        case SDL_FINGERDOWN: input.ReportFingerDown(event.tfinger.fingerId, ToScreen(event.tfinger)); break;
+        case SDL_FINGERMOTION: input.ReportFingerMove(event.tfinger.fingerId, ToScreen(event.tfinger)); break;
+        case SDL_FINGERUP: input.ReportFingerUp(event.tfinger.fingerId); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             input.ReportKey(SDL_GetScancodeName(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
@@ -118,17 +104,12 @@ void Window::Report(const SDL_Event& event, Input& input) {
             if (event.button.button == SDL_BUTTON_LEFT) input.ReportKey(kMouseLeft, event.button.state);
             if (event.button.button == SDL_BUTTON_RIGHT) input.ReportKey(kMouseRight, event.button.state);
             break;
-        case SDL_MOUSEWHEEL:
-            input.ReportWheel(event.wheel.preciseY);
-            break;
+        case SDL_MOUSEWHEEL: input.ReportWheel(event.wheel.preciseY); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReportFocusLost();
             break;
-        case SDL_QUIT:
-            _wasClosed = true;
-            break;
-        default:
-            break;
+        case SDL_QUIT: _wasClosed = true; break;
+        default: break;
     }
 }
 

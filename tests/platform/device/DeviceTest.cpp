@@ -1,11 +1,10 @@
-#include "platform/device/Device.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/device/Device.h"
 #include "support/FakeHost.h"
 
 namespace platform {
@@ -14,7 +13,8 @@ namespace {
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
     support::FakeHost host;
     Device device({}, host);
-    const std::vector<std::string> good{"http://example.org", "https://example.org/?a=1&b=$(x)", "market://details?id=a"};
+    const std::vector<std::string> good{"http://example.org", "https://example.org/?a=1&b=$(x)",
+                                        "market://details?id=a"};
     for (const std::string& address : good) device.OpenLink(address);
     for (const char* address : {"", "file:///etc/passwd", "--help", "javascript:a", "https://a b", "https://a\nb"}) {
         device.OpenLink(address);

@@ -1,9 +1,8 @@
-#include "platform/device/Input.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/device/Input.h"
 #include "platform/device/KeyNames.h"
 
 namespace platform {

@@ -1,5 +1,3 @@
-#include "platform/device/Preferences.h"
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/device/Preferences.h"
 #include "support/LoggedWarnings.h"
 #include "support/TempFolder.h"
 

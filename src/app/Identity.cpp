@@ -1,0 +1,7 @@
+#include "app/Identity.h"
+
+namespace app {
+
+const char* const kGameVersion = GAME_VERSION;
+
+}
