@@ -4,6 +4,8 @@
 #include "platform/animation/Types.h"
 #include "platform/async/Scheduler.h"
 #include "platform/async/Tweens.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Types.h"
 #include "platform/device/Input.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemHost.h"
@@ -43,6 +45,7 @@ struct Engine::Systems {
     Provided<Scheduler> scheduler{world};
     Provided<Tweens> tweens{world};
     Provided<Scopes> scopes{world, world.Scenes()};
+    Provided<Audio> audio{world, options.audioOutput};
     Provided<Animation> animation{world};
 };
 
@@ -75,6 +78,7 @@ void Engine::RunFrame(float seconds) {
     systems.animation->Update(clock.Delta());
     _world.Run(Phase::LateFrame);
     _world.DestroyDoomed();
+    systems.audio->Update(clock.UnscaledDelta());
     systems.preferences->Commit();
 }
 
@@ -95,6 +99,7 @@ void Engine::FollowBackground() {
 TypeRegistry WithEngineTypes(TypeRegistry types) {
     types.AddSettings<WorldSettings>();
     AddAnimationTypes(types);
+    AddAudioTypes(types);
     return types;
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/assets/BuiltContent.h"
+
 namespace platform {
 
 Content::Content(std::filesystem::path folder, TypeRegistry types)
@@ -101,10 +103,9 @@ std::filesystem::path Content::FindFile(const Node& path, std::string_view exten
         path.FailExpecting("a plain path inside the content folder");
     }
     std::error_code ignored;
-    if (!is_regular_file(_folder / relative, ignored)) {
-        path.Fail(fmt::format("there is no file {} in {}", relative.string(), _folder.string()));
-    }
-    return _folder / relative;
+    if (is_regular_file(_folder / relative, ignored)) return _folder / relative;
+    if (is_regular_file(BuiltContent() / relative, ignored)) return BuiltContent() / relative;
+    path.Fail(fmt::format("there is no file {} in {}", relative.string(), _folder.string()));
 }
 
 }
