@@ -10,6 +10,9 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemHost.h"
 #include "platform/inject/Scopes.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/Types.h"
 #include "platform/scene/WorldSettings.h"
 
 namespace platform {
@@ -46,6 +49,7 @@ struct Engine::Systems {
     Provided<Tweens> tweens{world};
     Provided<Scopes> scopes{world, world.Scenes()};
     Provided<Audio> audio{world, options.audioOutput};
+    Provided<Physics> physics{world, world.GetContent().Settings<PhysicsSettings>()};
     Provided<Animation> animation{world};
 };
 
@@ -71,7 +75,9 @@ void Engine::RunFrame(float seconds) {
     _world.StartNewComponents();
     while (clock.NextPhysicsStep()) {
         _world.Run(Phase::PhysicsStep);
+        systems.physics->Step();
     }
+    systems.physics->Interpolate(clock.StepBlend());
     _world.Run(Phase::Frame);
     systems.scheduler->Update();
     systems.tweens->Update(clock);
@@ -98,6 +104,7 @@ void Engine::FollowBackground() {
 
 TypeRegistry WithEngineTypes(TypeRegistry types) {
     types.AddSettings<WorldSettings>();
+    AddPhysicsTypes(types);
     AddAnimationTypes(types);
     AddAudioTypes(types);
     return types;

@@ -1,0 +1,50 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/assets/Content.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/bullet/Simulation.h"
+#include "platform/scene/World.h"
+
+namespace platform {
+
+void Collider::Describe(Schema<Collider>& schema) {
+    schema.Field("center", &Collider::center);
+    schema.Field("trigger", &Collider::trigger);
+    schema.Field("material", &Collider::material);
+}
+
+void Collider::SetCenter(Vec3 value) {
+    if (!IsFinite(value)) return;
+    center = value;
+    Reshape();
+}
+
+const PhysicMaterial& Collider::Material() const { return material != nullptr ? *material : PhysicMaterial::Default(); }
+
+RigidBody* Collider::AttachedBody() const { return RigidBody::Above(&Object()); }
+
+void Collider::Reshape() {
+    _shape.reset();
+    if (IsRunning()) _simulation->NoteChange(*this);
+}
+
+void Collider::OnCreate() {
+    _simulation = GetWorld().Get<Physics>()._simulation.get();
+    _serial = _simulation->NextSerial();
+}
+
+void Collider::OnEnable() {
+    WatchTransform(true);
+    _simulation->Add(*this);
+}
+
+void Collider::OnDisable() {
+    WatchTransform(false);
+    _simulation->Remove(*this);
+}
+
+void Collider::OnTransformChanged() { _simulation->NoteMove(*this); }
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+/// Each of the named shapes fills a unit cube about the centre.
+enum class MeshColliderShape {
+    Points,
+    Wedge,     ///< a ramp that rises toward +z
+    Cylinder,  ///< upright
+    Cone,      ///< tip up
+};
+EnumNames NamesOf(MeshColliderShape);
+
+/// The convex hull of a named shape or of listed points, stretched by `size`. Hollow things are made of several.
+class MeshCollider final : public Collider {
+public:
+    static void Describe(Schema<MeshCollider>& schema);
+
+private:
+    std::shared_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
+    std::vector<Vec3> Corners() const;
+
+    MeshColliderShape shape = MeshColliderShape::Points;
+    Vec3 size{1};
+    std::vector<Vec3> points;
+};
+
+}

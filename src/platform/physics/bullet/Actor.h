@@ -1,0 +1,109 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/physics/bullet/Hull.h"
+#include "platform/physics/bullet/Solid.h"
+
+namespace platform {
+class RigidBody;
+class SceneObject;
+}
+
+namespace platform::bullet {
+
+class Chassis;
+class Simulation;
+
+/// What decides whom an actor meets. Physics moves the last three.
+enum class Role { Level, Kinematic, Agent, Loose, Bone, Vehicle };
+
+/// One object in Bullet's world: a rigid body with its enabled colliders, or a collider that has no body.
+/// It is derived from those components, and can be dropped and made again at any time between steps.
+class Actor {
+public:
+    Actor(Simulation& simulation, SceneObject& object, RigidBody* body);
+    Actor(const Actor&) = delete;
+    Actor& operator=(const Actor&) = delete;
+    ~Actor();
+
+    static Actor& Of(const btCollisionObject& native) { return *static_cast<Actor*>(native.getUserPointer()); }
+
+    SceneObject& Object() const { return _object; }
+    RigidBody* Body() const { return _body; }
+    Role GetRole() const { return _role; }
+    bool IsMovable() const { return _role >= Role::Loose; }
+    /// Whether `other` rides on this one, as a driver does in a seat.
+    bool Carries(const Actor& other) const;
+
+    /// False until its object has had a usable placement.
+    bool IsInWorld() const { return _native.has_value(); }
+    btRigidBody& Native() { return *_native; }
+    btDynamicsWorld& NativeWorld() const;
+
+    /// The simulated pose of its object.
+    const Pose& GetPose() const { return _pose; }
+    Vec3 Scale() const { return _scale; }
+    Vec3 PointInWorld(Vec3 local) const { return _pose.position + _pose.rotation * (local * _scale); }
+    Vec3 MassOffset() const { return _hull.MassOffset(); }
+    Vec3 CenterOfMass() const { return _pose.position + _pose.rotation * MassOffset(); }
+    /// How far physics moved it in the last step.
+    Vec3 Travel() const { return _travel; }
+
+    const Hull& GetHull() const { return _hull; }
+    Solid SolidOf(const Part& part) const;
+
+    /// A move that is part of this step's motion, and so is interpolated.
+    void MoveTo(const Pose& pose);
+
+private:
+    friend class Simulation;
+
+    /// Catches up with its object, its colliders and its body's settings. Returns whether it changed shape in place.
+    bool Refresh();
+    void ConnectJoints();
+    void BeforeStep();
+    /// Returns whether it moved.
+    bool AfterStep();
+    /// Where to show it between steps; nothing if it is not interpolated.
+    std::optional<Pose> Blend(float fraction) const;
+    void Show(const Pose& pose);
+
+    Role ChooseRole() const;
+    bool Follow(const Transform& placed);
+    void Enter();
+    void Leave();
+    void Configure();
+    void Place();
+    void WakeNeighbours();
+    void DisconnectJoints();
+
+    Simulation& _simulation;
+    SceneObject& _object;
+    RigidBody* _body;
+    std::vector<Collider*> _colliders;  // triggers too: they keep a body simulated
+    Hull _hull;
+    std::optional<btRigidBody> _native;
+    std::unique_ptr<Chassis> _chassis;
+    Role _role = Role::Level;
+
+    Pose _pose;
+    Pose _shown;        // what its object was last known to hold
+    Pose _lastStep;     // after the last step
+    Pose _stepBefore;   // and after the one before
+    Vec3 _scale{1};
+    Vec3 _travel{0};
+
+    uint32_t _serial = 0;
+    int _depth = 0;  // in the scene's tree
+    bool _isQueued = false;
+    bool _hasNewSettings = false;
+    bool _isDisplaced = false;  // its object was dragged along by a parent body, or lost, and must be put back
+};
+
+}

@@ -1,0 +1,72 @@
+#include "platform/physics/bullet/Contacts.h"
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicMaterial.h"
+#include "platform/physics/bullet/Actor.h"
+#include "platform/physics/bullet/Messages.h"
+
+namespace platform::bullet {
+namespace {
+
+constexpr float kSlidingSpeed = 0.1F;
+/// A contact that is back within this many steps has not ended: a body that is resized loses its points for a moment.
+constexpr uint64_t kStepsOfGrace = 5;
+constexpr uint64_t kStepsBetweenSweeps = 64;
+
+bool IsSliding(const btManifoldPoint& point, const btRigidBody& a, const btRigidBody& b) {
+    const btVector3 velocity = a.getVelocityInLocalPoint(point.getPositionWorldOnA() - a.getCenterOfMassPosition()) -
+                               b.getVelocityInLocalPoint(point.getPositionWorldOnB() - b.getCenterOfMassPosition());
+    return velocity.cross(point.m_normalWorldOnB).length2() > kSlidingSpeed * kSlidingSpeed;
+}
+
+}
+
+void Contacts::Prepare(btDispatcher& dispatcher) {
+    ++_step;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() == 0) continue;
+        Actor& a = Actor::Of(*manifold.getBody0());
+        Actor& b = Actor::Of(*manifold.getBody1());
+        // Bullet keeps one manifold for each pair of parts.
+        Collider& first = *a.GetHull().PartAt(manifold.getContactPoint(0).m_index0).collider;
+        Collider& second = *b.GetHull().PartAt(manifold.getContactPoint(0).m_index1).collider;
+        if (a.Carries(b) || b.Carries(a)) {
+            manifold.clearManifold();  // left from before the ride began
+            continue;
+        }
+
+        const float resting = first.Material().FrictionAgainst(second.Material(), false);
+        const float sliding = first.Material().FrictionAgainst(second.Material(), true);
+        const float bounciness = first.Material().BouncinessAgainst(second.Material());
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            btManifoldPoint& point = manifold.getContactPoint(p);
+            point.m_combinedFriction = resting != sliding && IsSliding(point, a.Native(), b.Native()) ? sliding : resting;
+            point.m_combinedRestitution = bounciness;
+        }
+        Note(first, second);
+    }
+    if (_step % kStepsBetweenSweeps == 0) {
+        std::erase_if(_lastSeen, [this](const auto& pair) { return pair.second + kStepsOfGrace < _step; });
+    }
+}
+
+void Contacts::Deliver() {
+    for (const auto& [first, second] : std::exchange(_begun, {})) {
+        if (!first || !second || !first->IsRunning() || !second->IsRunning()) continue;
+        for (const Collision& collision : {Collision{*first, *second}, Collision{*second, *first}}) {
+            Send(collision.own, [&](Component& component) { component.OnCollisionEnter(collision); });
+        }
+    }
+}
+
+void Contacts::Note(Collider& first, Collider& second) {
+    const auto [entry, isNew] = _lastSeen.try_emplace(PairKey(first, second), _step);
+    if (isNew || entry->second + kStepsOfGrace < _step) _begun.emplace_back(first, second);
+    entry->second = _step;
+}
+
+}

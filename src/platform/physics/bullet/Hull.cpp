@@ -1,0 +1,94 @@
+#include "platform/physics/bullet/Hull.h"
+
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/bullet/Conversions.h"
+
+namespace platform::bullet {
+namespace {
+
+/// Parts are measured through world space, so they waver by rounding.
+constexpr float kSlack = 1e-3F;
+
+bool IsSame(const Part& a, const Part& b) {
+    return a.shape == b.shape && IsNear(a.pose.position, b.pose.position, kSlack) &&
+           IsNear(a.pose.rotation, b.pose.rotation, kSlack);
+}
+
+Vec3 MiddleOf(const std::vector<Part>& parts) {
+    Vec3 sum(0);
+    for (const Part& part : parts) sum += part.pose.position;
+    return parts.empty() ? sum : sum / static_cast<float>(parts.size());
+}
+
+}
+
+bool Hull::Fit(std::span<Collider* const> colliders, const Transform& placed, std::optional<Vec3> centerOfMass) {
+    const Quat toLocal = glm::conjugate(placed.rotation);
+    bool hasChanged = false;
+    size_t count = 0;
+    _layers = {};
+    for (Collider* collider : colliders) {
+        if (collider->IsTrigger()) continue;
+        std::optional<Part> part = Part::Of(*collider);
+        if (part) {
+            part->pose = {toLocal * (part->pose.position - placed.position), toLocal * part->pose.rotation};
+        } else if (count < _parts.size() && _parts[count].collider == collider) {
+            part = _parts[count];
+        } else {
+            continue;
+        }
+        _layers = _layers.With(collider->Object().GetLayer());
+        if (count == _parts.size() || !IsSame(_parts[count], *part)) {
+            _parts.resize(std::max(_parts.size(), count + 1));
+            _parts[count] = std::move(*part);
+            hasChanged = true;
+        }
+        ++count;
+    }
+    hasChanged = hasChanged || count != _parts.size();
+    _parts.resize(count);
+
+    const Vec3 massOffset = centerOfMass ? *centerOfMass * placed.scale : MiddleOf(_parts);
+    if (!hasChanged && massOffset == _massOffset) return false;
+    _massOffset = massOffset;
+    Assemble();
+    return true;
+}
+
+btCollisionShape& Hull::Shape() {
+    if (_parts.empty()) return _nothing;
+    if (_isCompound) return *_compound;
+    return *_parts.front().shape;
+}
+
+const Part& Hull::PartAt(int index) const {
+    return _isCompound && index >= 0 && std::cmp_less(index, _parts.size()) ? _parts[static_cast<size_t>(index)] : _parts.front();
+}
+
+float Hull::InnerRadius() {
+    btVector3 min;
+    btVector3 max;
+    Shape().getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 size = max - min;
+    return size[size.minAxis()] / 2;
+}
+
+void Hull::Assemble() {
+    // A lone shape on the centre of mass is used bare, which is faster and is what continuous detection needs.
+    _isCompound = _parts.size() != 1 || _parts.front().pose.position != _massOffset ||
+                  !IsNear(_parts.front().pose.rotation, kNoRotation, kSlack);
+    if (!_isCompound || _parts.empty()) return;
+    if (!_compound) _compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+    while (_compound->getNumChildShapes() > 0) _compound->removeChildShapeByIndex(_compound->getNumChildShapes() - 1);
+    _compound->recalculateLocalAabb();
+    for (const Part& part : _parts) {
+        _compound->addChildShape(ToBullet(Pose{part.pose.position - _massOffset, part.pose.rotation}), part.shape.get());
+    }
+}
+
+}
