@@ -26,7 +26,8 @@ CharacterJoint::~CharacterJoint() = default;
 
 void CharacterJoint::OnCreate() {
     _body = Require<RigidBody>();
-    if (!connectedBody && Object().Parent() != nullptr) connectedBody = Object().Parent()->GetComponentInParent<RigidBody>();
+    if (!connectedBody && Object().Parent() != nullptr)
+        connectedBody = Object().Parent()->GetComponentInParent<RigidBody>();
     if (connectedBody) _restRotation = glm::conjugate(connectedBody->Object().Rotation()) * Object().Rotation();
 }
 
@@ -59,15 +60,16 @@ void CharacterJoint::Connect() {
     const Vec3 side = Normalized(glm::cross(swingAxis, along));
     const Vec3 hinge = glm::cross(along, side);
     const Quat frame = glm::quat_cast(glm::mat3(along, side, hinge));
-    _link = std::make_unique<bullet::Link>(*trunk, *limb,
-                                           bullet::Link::Shape{
-                                               .pivot = limb->PointInWorld(anchor),
-                                               .frameOnTrunk = _restRotation * AngleAxis((minSwing + maxSwing) / 2, hinge) * frame,
-                                               .frameOnLimb = frame,
-                                               .swing = (maxSwing - minSwing) / 2,
-                                               .sideSwing = sideSwing,
-                                               .twist = twist,
-                                           });
+    _link = std::make_unique<bullet::Link>(
+        *trunk, *limb,
+        bullet::Link::Shape{
+            .pivot = limb->PointInWorld(anchor),
+            .frameOnTrunk = _restRotation * AngleAxis((minSwing + maxSwing) / 2, hinge) * frame,
+            .frameOnLimb = frame,
+            .swing = (maxSwing - minSwing) / 2,
+            .sideSwing = sideSwing,
+            .twist = twist,
+        });
 }
 
 void CharacterJoint::Disconnect() { _link.reset(); }

@@ -32,7 +32,8 @@ void MeshCollider::Describe(Schema<MeshCollider>& schema) {
     schema.Field("size", &MeshCollider::size);
     schema.Field("points", &MeshCollider::points);
     schema.Check([](const MeshCollider& mesh) {
-        const bool isSound = mesh.shape == MeshColliderShape::Points ? mesh.points.size() >= kFewestPoints : mesh.points.empty();
+        const bool isSound =
+            mesh.shape == MeshColliderShape::Points ? mesh.points.size() >= kFewestPoints : mesh.points.empty();
         return isSound ? "" : "expected either a shape or at least four points";
     });
 }

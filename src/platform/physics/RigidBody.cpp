@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr float kLightest = 0.001F;          // kilograms
-constexpr float kFastest = 1000;             // units, or radians, a second
+constexpr float kLightest = 0.001F;           // kilograms
+constexpr float kFastest = 1000;              // units, or radians, a second
 constexpr float kCenterOfMassSlack = 0.005F;  // it is set again every frame, with rounding noise
 
 }
@@ -165,7 +165,8 @@ void RigidBody::Reconfigure() {
 
 void RigidBody::ConstrainMotion() {
     _velocity = glm::clamp(_velocity, -kFastest, kFastest) * FreeAxes(RigidBodyConstraints::FreezePositionX);
-    _angularVelocity = glm::clamp(_angularVelocity, -kFastest, kFastest) * FreeAxes(RigidBodyConstraints::FreezeRotationX);
+    _angularVelocity =
+        glm::clamp(_angularVelocity, -kFastest, kFastest) * FreeAxes(RigidBodyConstraints::FreezeRotationX);
     _isDisturbed = true;
 }
 

@@ -8,11 +8,26 @@ namespace platform {
 
 void Read(const Node& node, RigidBodyConstraints& constraints, const Reading& /*reading*/) {
     using enum RigidBodyConstraints;
-    static const EnumNames names{"None",           "FreezePositionX", "FreezePositionY", "FreezePositionZ",
-                                 "FreezeRotationX", "FreezeRotationY", "FreezeRotationZ", "FreezePosition",
-                                 "FreezeRotation", "FreezeAll"};
-    constexpr std::array kValues{None,           FreezePositionX, FreezePositionY, FreezePositionZ, FreezeRotationX,
-                                 FreezeRotationY, FreezeRotationZ, FreezePosition,  FreezeRotation,  FreezeAll};
+    static const EnumNames names{"None",
+                                 "FreezePositionX",
+                                 "FreezePositionY",
+                                 "FreezePositionZ",
+                                 "FreezeRotationX",
+                                 "FreezeRotationY",
+                                 "FreezeRotationZ",
+                                 "FreezePosition",
+                                 "FreezeRotation",
+                                 "FreezeAll"};
+    constexpr std::array kValues{None,
+                                 FreezePositionX,
+                                 FreezePositionY,
+                                 FreezePositionZ,
+                                 FreezeRotationX,
+                                 FreezeRotationY,
+                                 FreezeRotationZ,
+                                 FreezePosition,
+                                 FreezeRotation,
+                                 FreezeAll};
 
     if (!node.IsList()) {
         constraints = kValues[ReadChoice(node, names)];

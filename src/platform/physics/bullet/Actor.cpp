@@ -219,7 +219,8 @@ void Actor::Place() {
 
 void Actor::WakeNeighbours() {
     const btBroadphaseProxy& bounds = *_native->getBroadphaseHandle();
-    _simulation.World().ForEachNear(bounds.m_aabbMin, bounds.m_aabbMax, [](Actor& other) { other._native->activate(); });
+    _simulation.World().ForEachNear(bounds.m_aabbMin, bounds.m_aabbMax,
+                                    [](Actor& other) { other._native->activate(); });
 }
 
 void Actor::DisconnectJoints() {

@@ -93,9 +93,9 @@ private:
     Role _role = Role::Level;
 
     Pose _pose;
-    Pose _shown;        // what its object was last known to hold
-    Pose _lastStep;     // after the last step
-    Pose _stepBefore;   // and after the one before
+    Pose _shown;       // what its object was last known to hold
+    Pose _lastStep;    // after the last step
+    Pose _stepBefore;  // and after the one before
     Vec3 _scale{1};
     Vec3 _travel{0};
 

@@ -44,7 +44,8 @@ void Contacts::Prepare(btDispatcher& dispatcher) {
         const float bounciness = first.Material().BouncinessAgainst(second.Material());
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             btManifoldPoint& point = manifold.getContactPoint(p);
-            point.m_combinedFriction = resting != sliding && IsSliding(point, a.Native(), b.Native()) ? sliding : resting;
+            point.m_combinedFriction =
+                resting != sliding && IsSliding(point, a.Native(), b.Native()) ? sliding : resting;
             point.m_combinedRestitution = bounciness;
         }
         Note(first, second);

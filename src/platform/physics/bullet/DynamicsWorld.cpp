@@ -13,7 +13,8 @@ constexpr float kSecondsBeforeSleep = 0.5F;
 constexpr float kSlowestBounce = 1;  // units a second
 
 bool ArePair(const Actor& first, const Actor& second, Role one, Role other) {
-    return (first.GetRole() == one && second.GetRole() == other) || (first.GetRole() == other && second.GetRole() == one);
+    return (first.GetRole() == one && second.GetRole() == other) ||
+           (first.GetRole() == other && second.GetRole() == one);
 }
 
 }

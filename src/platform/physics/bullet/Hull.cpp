@@ -67,7 +67,8 @@ btCollisionShape& Hull::Shape() {
 }
 
 const Part& Hull::PartAt(int index) const {
-    return _isCompound && index >= 0 && std::cmp_less(index, _parts.size()) ? _parts[static_cast<size_t>(index)] : _parts.front();
+    return _isCompound && index >= 0 && std::cmp_less(index, _parts.size()) ? _parts[static_cast<size_t>(index)]
+                                                                            : _parts.front();
 }
 
 float Hull::InnerRadius() {
@@ -87,7 +88,8 @@ void Hull::Assemble() {
     while (_compound->getNumChildShapes() > 0) _compound->removeChildShapeByIndex(_compound->getNumChildShapes() - 1);
     _compound->recalculateLocalAabb();
     for (const Part& part : _parts) {
-        _compound->addChildShape(ToBullet(Pose{part.pose.position - _massOffset, part.pose.rotation}), part.shape.get());
+        _compound->addChildShape(ToBullet(Pose{part.pose.position - _massOffset, part.pose.rotation}),
+                                 part.shape.get());
     }
 }
 

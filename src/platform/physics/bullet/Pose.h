@@ -18,7 +18,8 @@ struct Pose {
 /// Turns an object's placement into one that Bullet can take, or into nothing.
 inline std::optional<Transform> Usable(const Transform& placement) {
     constexpr float kFurthest = 1e6F;
-    if (!IsFinite(placement.position) || !IsFinite(placement.rotation) || !IsFinite(placement.scale)) return std::nullopt;
+    if (!IsFinite(placement.position) || !IsFinite(placement.rotation) || !IsFinite(placement.scale))
+        return std::nullopt;
     if (glm::length(placement.position) > kFurthest || glm::length(placement.scale) > kFurthest) return std::nullopt;
     return Transform{placement.position, glm::normalize(placement.rotation), InvertibleScale(placement.scale)};
 }

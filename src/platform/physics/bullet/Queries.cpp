@@ -21,16 +21,17 @@ std::optional<RayHit> Nearest(Simulation& simulation, const Ray& ray, float leng
     const Vec3 start = ray.At(-kSkin);
     Solid::Hit nearest{length + kSkin, Vec3(0)};
     Collider* found = nullptr;
-    simulation.World().ForEachAlong(ToBullet(start), ToBullet(ray.direction), nearest.distance, [&](const Actor& actor) {
-        if ((actor.GetHull().Layers().bits & layers.bits) == 0 || !accept(actor)) return;
-        for (const Part& part : actor.GetHull().Parts()) {
-            if (!IsOn(part, layers)) continue;
-            if (const auto hit = actor.SolidOf(part).Raycast(start, ray.direction, nearest.distance)) {
-                nearest = *hit;
-                found = part.collider;
+    simulation.World().ForEachAlong(
+        ToBullet(start), ToBullet(ray.direction), nearest.distance, [&](const Actor& actor) {
+            if ((actor.GetHull().Layers().bits & layers.bits) == 0 || !accept(actor)) return;
+            for (const Part& part : actor.GetHull().Parts()) {
+                if (!IsOn(part, layers)) continue;
+                if (const auto hit = actor.SolidOf(part).Raycast(start, ray.direction, nearest.distance)) {
+                    nearest = *hit;
+                    found = part.collider;
+                }
             }
-        }
-    });
+        });
     if (found == nullptr) return std::nullopt;
     const float distance = std::max(nearest.distance - kSkin, 0.0F);
     return RayHit{found, ray.At(distance), nearest.normal, distance};
@@ -56,7 +57,8 @@ std::optional<RayHit> CastRay(Simulation& simulation, const Ray& ray, float leng
 std::optional<RayHit> CastWheel(Simulation& simulation, const Actor& vehicle, const Ray& ray, float length) {
     const LayerMask layers = simulation.Rules().MetBy(LayerMask::Of(vehicle.Object().GetLayer()));
     return Nearest(simulation, ray, length, layers, [&](const Actor& actor) {
-        return &actor != &vehicle && actor.GetRole() != Role::Agent && actor.GetRole() != Role::Bone && !vehicle.Carries(actor);
+        return &actor != &vehicle && actor.GetRole() != Role::Agent && actor.GetRole() != Role::Bone &&
+               !vehicle.Carries(actor);
     });
 }
 
@@ -73,9 +75,10 @@ void PushOutOfLevel(Simulation& simulation, Actor& actor) {
     for (int push = 0; push < kMostPushes; ++push) {
         Solid::Hit deepest{2 * kContactDepth, Vec3(0)};
         for (const Part& part : actor.GetHull().Parts()) {
-            ForEachTouched(simulation, actor.SolidOf(part), layers, [&](const Actor& other, Collider&, const Solid::Hit& hit) {
-                if (other.GetRole() == Role::Level && hit.distance > deepest.distance) deepest = hit;
-            });
+            ForEachTouched(simulation, actor.SolidOf(part), layers,
+                           [&](const Actor& other, Collider&, const Solid::Hit& hit) {
+                               if (other.GetRole() == Role::Level && hit.distance > deepest.distance) deepest = hit;
+                           });
         }
         if (deepest.normal == Vec3(0)) return;
         const Pose& pose = actor.GetPose();

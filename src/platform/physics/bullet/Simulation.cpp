@@ -123,7 +123,8 @@ void Simulation::Attach(Collider& collider) {
         Actor* actor = body != nullptr ? body->_actor : nullptr;
         if (actor == nullptr) {
             const uint32_t serial = NextSerial();
-            actor = &_actors.try_emplace(serial, *this, body != nullptr ? body->Object() : collider.Object(), body).first->second;
+            actor = &_actors.try_emplace(serial, *this, body != nullptr ? body->Object() : collider.Object(), body)
+                         .first->second;
             actor->_serial = serial;
             if (body != nullptr) body->_actor = actor;
         }

@@ -63,7 +63,7 @@ private:
 
     std::vector<Collider*> _changedColliders;
     std::vector<Actor*> _changedActors;
-    std::vector<Actor*> _movable;  // parents before their children, while `_isSorted`
+    std::vector<Actor*> _movable;                     // parents before their children, while `_isSorted`
     std::vector<const btCollisionObject*> _reshaped;  // since the last step; only compared, as some may have gone
     std::map<uint32_t, Actor> _actors;
     uint32_t _lastSerial = 0;

@@ -1,0 +1,103 @@
+#include "platform/physics/PhysicsFixture.h"
+
+namespace support {
+namespace {
+
+class Ragdoll : public PhysicsFixture {
+protected:
+    /// Eleven bones, switched off, and then joined in the pose in which they stand.
+    SceneObject& BuildDoll(Vec3 position) {
+        SceneObject& doll = Place("Doll", position, "");
+        SceneObject& hips = Bone("Hips", doll, {0, 1, 0}, 0.18F, 0, "");
+        SceneObject& chest =
+            Bone("Chest", hips, {0, 0.15F, 0}, 0.18F, 0.4F, ", CharacterJoint: {minSwing: -20, maxSwing: 30}");
+        Bone("Head", chest, {0, 0.45F, 0}, 0.16F, 0.32F, ", CharacterJoint: {}");
+        for (const float side : {-1.0F, 1.0F}) {
+            SceneObject& arm =
+                Bone("Arm", chest, {0.3F * side, 0.35F, 0}, 0.07F, -0.3F, ", CharacterJoint: {sideSwing: 80}");
+            Bone("Forearm", arm, {0, -0.3F, 0}, 0.07F, -0.3F,
+                 ", CharacterJoint: {minSwing: -110, maxSwing: 0, sideSwing: 5}");
+            SceneObject& thigh = Bone("Thigh", hips, {0.12F * side, -0.1F, 0}, 0.09F, -0.45F, ", CharacterJoint: {}");
+            Bone("Shin", thigh, {0, -0.45F, 0}, 0.09F, -0.45F,
+                 ", CharacterJoint: {minSwing: 0, maxSwing: 110, sideSwing: 5}");
+        }
+        return doll;
+    }
+
+    SceneObject& Bone(std::string_view name, SceneObject& parent, Vec3 position, float radius, float length,
+                      std::string_view joint) {
+        return Place(name, position,
+                     fmt::format("RigidBody: {{mass: 5, kinematic: true}}, "
+                                 "CapsuleCollider: {{enabled: false, radius: {}, height: {}, center: [0, {}, 0]}}{}",
+                                 radius, std::abs(length), length / 2, joint),
+                     &parent);
+    }
+
+    static std::vector<RigidBody*> Throw(SceneObject& doll, Vec3 impulse) {
+        std::vector<RigidBody*> bones = doll.GetComponentsInChildren<RigidBody>();
+        for (RigidBody* bone : bones) {
+            bone->Require<Collider>().SetEnabled(true);
+            bone->SetKinematic(false);
+            bone->AddForce(impulse, ForceMode::Impulse);
+        }
+        return bones;
+    }
+};
+
+TEST_F(Ragdoll, HoldsTogetherWhenThrownAndFallsAsleep) {
+    SceneObject& doll = BuildDoll({0, 0, 0});
+    doll.Find("Shin")->SetLocalRotation(FromEuler({60, 0, 0}));
+    doll.SetPositionAndRotation({10, 0, 0}, FromEuler({0, 90, 0}));
+    world.Run(0.2F);
+    EXPECT_EQ(physics.OverlapSphere({10, 1, 0}, 0.9F).size(), 0U);
+
+    const std::vector<RigidBody*> bones = Throw(doll, {-25, 25, 0});
+    ASSERT_EQ(bones.size(), 11U);
+    std::vector<Vec3> sockets;
+    for (const RigidBody* bone : bones) sockets.push_back(bone->Object().LocalPosition());
+    float widestGap = 0;
+    const auto isAsleep = [&] {
+        for (size_t i = 1; i < bones.size(); ++i) {
+            widestGap = std::max(widestGap, glm::distance(bones[i]->Object().LocalPosition(), sockets[i]));
+        }
+        return std::ranges::all_of(bones, [](const RigidBody* bone) { return bone->Velocity() == Vec3(0); });
+    };
+    EXPECT_TRUE(world.RunUntil(isAsleep, 5));
+    EXPECT_LT(widestGap, 0.1F);
+    EXPECT_LT(bones[0]->Position().x, 6);
+    EXPECT_NEAR(bones[0]->Position().y, 0.2F, 0.15F);
+}
+
+TEST_F(Ragdoll, AKneeBendsOneWayOnly) {
+    for (const auto& [pitch, bend] : {std::pair(-90.0F, 90.0F), std::pair(90.0F, 0.0F)}) {
+        SceneObject& thigh =
+            Place("Thigh", {pitch / 10, 5, 0}, "RigidBody: {kinematic: true}, SphereCollider: {radius: 0.1}");
+        SceneObject& shin = Bone("Shin", thigh, {0, -0.45F, 0}, 0.09F, -0.45F,
+                                 ", CharacterJoint: {minSwing: 0, maxSwing: 110, sideSwing: 5}");
+        thigh.SetRotation(FromEuler({pitch, 0, 0}));
+        Throw(shin, Vec3(0));
+        world.Run(6);
+        EXPECT_NEAR(AngleBetween(shin.LocalRotation(), FromEuler({bend, 0, 0})), 0, 15) << pitch;
+    }
+}
+
+TEST_F(Ragdoll, ShrinksToNothingWhereItLiesAndCanLoseBones) {
+    SceneObject& doll = BuildDoll({0, 0, 0});
+    const std::vector<RigidBody*> bones = Throw(doll, {0, 15, -15});
+    world.Run(5);
+    const Vec3 resting = bones[0]->Position();
+    for (int frame = 18; frame >= 0; --frame) {
+        bones[0]->Object().SetLocalScale(Vec3(static_cast<float>(frame) / 18));
+        world.Step();
+        for (const RigidBody* bone : bones) ASSERT_THAT(bone->Object().Position(), IsNear(resting, 1.2F));
+    }
+    bones[1]->Destroy();
+    doll.Find("Thigh")->Destroy();
+    world.Step(5);
+    doll.Destroy();
+    world.Step(5);
+    EXPECT_EQ(physics.OverlapSphere(resting, 50).size(), 1U);
+}
+
+}
+}

@@ -1,0 +1,236 @@
+#include <cmath>
+
+#include "platform/physics/PhysicsFixture.h"
+
+namespace support {
+namespace {
+
+using testing::ElementsAre;
+using RigidBodies = PhysicsFixture;
+
+TEST_F(RigidBodies, OneScaledInFromNothingRestsOnTheGroundAfterOneContact) {
+    Vec3 position(0);
+    for (const char* collider : {"BoxCollider: {center: [0, 0.5, 0]}", "CapsuleCollider: {center: [0, 1, 0]}",
+                                 "MeshCollider: {shape: Cylinder, center: [0, 0.5, 0]}",
+                                 "BoxCollider: {center: [0, 0.5, 0]}, SphereCollider: {center: [0, 1.2, 0]}"}) {
+        SCOPED_TRACE(collider);
+        position.x += 5;
+        SceneObject& object = Place("Toy", position, fmt::format("RigidBody: {{}}, {}", collider));
+        if (collider[0] == 'C') object.Require<RigidBody>().SetConstraints(RigidBodyConstraints::FreezeRotation);
+        auto& probe = object.AddComponent<PhysicsProbe>();
+        probe.SetEnabled(false);
+        for (int frame = -3; frame <= 30; ++frame) {
+            object.SetLocalScale(Vec3(Clamp01(static_cast<float>(frame) / 30)));
+            world.Step();
+        }
+        world.Run(2);
+        EXPECT_THAT(object.Position(), IsNear(position, 0.1F));
+        EXPECT_THAT(object.Up(), IsNear(kUp, 0.02F));
+        EXPECT_EQ(std::ranges::count(probe.Met, "hit Ground"), 1);
+    }
+}
+
+TEST_F(RigidBodies, ForceModesCountMassAndTimeAsTheySay) {
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5F},
+                                                 {ForceMode::Acceleration, 2},
+                                                 {ForceMode::Impulse, 25},
+                                                 {ForceMode::VelocityChange, 100}};
+    Vec3 position(0, 5, 0);
+    for (const auto& [mode, speed] : cases) {
+        position.z += 5;
+        auto& body =
+            Place("Ball", position, "RigidBody: {mass: 4, useGravity: false}, SphereCollider: {}").Require<RigidBody>();
+        body.AddForce({100, 0, 0}, mode);
+        world.Run(0.1F);
+        EXPECT_THAT(body.Velocity(), IsNear({speed, 0, 0}));
+    }
+}
+
+TEST_F(RigidBodies, AnExplosionFadesWithDistance) {
+    auto& near = Place("Near", {1, 5, 0}, "RigidBody: {}, SphereCollider: {}").Require<RigidBody>();
+    auto& far = Place("Far", {5, 5, 0}, "RigidBody: {}, SphereCollider: {}").Require<RigidBody>();
+    for (RigidBody* body : {&near, &far}) body->AddExplosionForce(8, {0, 5, 0}, 4, 1, ForceMode::Impulse);
+    EXPECT_THAT(near.Velocity(), IsNear(Normalized({1, 1, 0}) * 6.0F));
+    EXPECT_THAT(far.Velocity(), IsNear(Vec3(0)));
+}
+
+TEST_F(RigidBodies, FrozenAxesHoldAndAFrozenBodyStopsAHeavyOne) {
+    auto& lift =
+        Place("Lift", {9, 3, 0}, "RigidBody: {constraints: [FreezeRotation, FreezePositionX]}, BoxCollider: {}")
+            .Require<RigidBody>();
+    lift.SetVelocity({5, 0, 0});
+    SceneObject& barrel = Place("Barrel", {0, 2, 0}, "RigidBody: {constraints: FreezeAll}, BoxCollider: {}");
+    SceneObject& anvil = Place("Anvil", {0, 4, 0}, "RigidBody: {mass: 1000}, BoxCollider: {}");
+    world.Run(3);
+    EXPECT_THAT(lift.Position(), IsNear({9, 0.5F, 0}, 0.02F));
+    EXPECT_THAT(barrel.Position(), IsNear({0, 2, 0}));
+    EXPECT_NEAR(anvil.Position().y, 3, 0.02F);
+
+    barrel.Destroy();
+    world.Run(2);
+    EXPECT_NEAR(anvil.Position().y, 0.5F, 0.02F) << "a sleeper wakes when its support goes";
+}
+
+TEST_F(RigidBodies, CollidersFollowTheNearestBodyAsBodiesComeAndGo) {
+    SceneObject& root = world->CreateObject("Root");
+    SceneObject& crate = Place("Crate", {0, 5, 0}, "BoxCollider: {}", &root);
+    world.Run(0.2F);
+    auto& outer = root.AddComponent<RigidBody>();
+    world.Run(0.2F);
+    EXPECT_LT(root.Position().y, -0.1F);
+
+    crate.AddComponent<RigidBody>();
+    const Vec3 rootPosition = root.Position();
+    world.Run(0.3F);
+    EXPECT_EQ(root.Position(), rootPosition) << "left without a collider, it is not simulated";
+
+    outer.Destroy();
+    crate.Require<RigidBody>().Destroy();
+    world.Step();
+    const Vec3 cratePosition = crate.Position();
+    world.Run(0.5F);
+    EXPECT_LT(cratePosition.y, 4.6F);
+    EXPECT_EQ(crate.Position(), cratePosition);
+    EXPECT_EQ(physics.LevelSolids().size(), 2U);
+}
+
+TEST_F(RigidBodies, AWalkerStandsStillOnARampAndWalksAtFullSpeed) {
+    Place("Ramp", {0, 2, 0}, "MeshCollider: {shape: Wedge, size: [6, 4, 11]}");
+    auto& walker = Place("Walker", {0, 2.5F, 0}, R"(
+        RigidBody: {constraints: FreezeRotation, collisionDetection: Continuous},
+        CapsuleCollider: {radius: 0.4, center: [0, 1, 0], material: {dynamicFriction: 0, frictionCombine: Minimum}})")
+                       .Require<RigidBody>();
+    Vec3 walk(0);
+    walker.Object().AddComponent<PhysicsProbe>().EachStep = [&] {
+        walker.SetVelocity(walk);
+        walker.AddForce(-kUp * 340.0F);
+    };
+    world.Run(1);
+    const Vec3 standing = walker.Position();
+    world.Run(3);
+    EXPECT_THAT(walker.Position(), IsNear(standing, 0.02F));
+
+    walker.Object().SetPosition({0, 0, -12});
+    world.Run(0.2F);
+    walk = {0, 0, 6};
+    world.Run(1);
+    EXPECT_THAT(walker.Position(), IsNear({0, 0, -6}, 0.2F));
+    world.Run(2);
+    EXPECT_GT(walker.Position().y, 1.5F);
+}
+
+TEST_F(RigidBodies, AContinuousOneDoesNotPassAThinWallAndABouncyOneBounces) {
+    Place("Wall", {0, 5, 11}, "BoxCollider: {size: [10, 10, 0.2]}");
+    auto& fast = Place("Fast", {0, 5, 0}, "RigidBody: {collisionDetection: Continuous}, SphereCollider: {radius: 0.2}")
+                     .Require<RigidBody>();
+    fast.SetVelocity({0, 0, 100});
+    auto& ball = Place("Ball", {20, 3, 0},
+                       "RigidBody: {}, SphereCollider: {material: {bounciness: 0.8, bounceCombine: Maximum}}")
+                     .Require<RigidBody>();
+    EXPECT_TRUE(world.RunUntil([&] { return ball.Velocity().y > 5; }, 1));
+    EXPECT_LT(fast.Position().z, 11);
+}
+
+TEST_F(RigidBodies, AnInterpolatedOneMovesEvenlyThoughItIsTurnedEveryFrame) {
+    SceneObject& object =
+        Place("Glider", {0, 5, 0}, "RigidBody: {useGravity: false, interpolation: Interpolate}, SphereCollider: {}");
+    object.Require<RigidBody>().SetVelocity({6, 0, 0});
+    world.Step(5);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = object.Position().x;
+        object.SetRotation(AngleAxis(static_cast<float>(frame), kUp));
+        object.Require<RigidBody>().MoveRotation(kNoRotation);
+        world.Step();
+        EXPECT_NEAR(object.Position().x - before, 6 * TestWorld::kFrame, 1e-3F);
+    }
+    object.SetPosition({50, 5, 0});
+    world.Step();
+    EXPECT_NEAR(object.Position().x, 50, 0.15F);
+}
+
+TEST_F(RigidBodies, DirectMovesAddUpAndSlideAlongTheLevel) {
+    Place("Wall", {0, 5, 6}, "BoxCollider: {size: [100, 10, 1]}");
+    auto& flyer =
+        Place("Flyer", {0, 3, 0},
+              "RigidBody: {constraints: [FreezeRotation, FreezePositionX, FreezePositionZ]}, BoxCollider: {size: 2}")
+            .Require<RigidBody>();
+    auto& probe = flyer.Object().AddComponent<PhysicsProbe>();
+    probe.EachStep = [&] {
+        flyer.MovePosition(flyer.Position() + Vec3(0.1F, 0, 0.4F));
+        flyer.MovePosition(flyer.Position() - kUp * 0.3F);
+        flyer.SetVelocity(Vec3(0));
+    };
+    world.Run(2);
+    EXPECT_THAT(flyer.Object().Position(), IsNear({10, 1, 4.5F}, 0.15F));
+    EXPECT_THAT(probe.Met, ElementsAre("hit Ground", "hit Wall"));
+}
+
+TEST_F(RigidBodies, AnAgentsBodyPushesLooseThingsAndFallsWhenReleased) {
+    RigidBody& walker = Figure("Walker", {0, 0.3F, 0});
+    walker.SetOwnedByAgent(true);
+    SceneObject& crate = Place("Crate", {2, 1, 0}, "RigidBody: {constraints: FreezeRotation}, BoxCollider: {size: 2}");
+    world.Run(2);
+    for (int frame = 0; frame < 120; ++frame) {
+        walker.Object().SetPosition(walker.Object().Position() + Vec3(0.025F, 0, 0));
+        world.Step();
+    }
+    EXPECT_THAT(walker.Position(), IsNear({3, 0.3F, 0}));
+    EXPECT_GT(crate.Position().x, 4.2F);
+
+    walker.SetOwnedByAgent(false);
+    world.Run(1);
+    EXPECT_NEAR(walker.Position().y, 0, 0.02F);
+}
+
+TEST_F(RigidBodies, LayerRulesHoldAlsoForBodiesAlreadyInTouch) {
+    RigidBody& figure = Figure("Figure", Vec3(0));
+    figure.Object().SetLayer(LayerNamed("Ragdoll"));
+    world.Run(2);
+    physics.SetLayersCollide(LayerNamed("Default"), LayerNamed("Ragdoll"), false);
+    world.Run(1);
+    EXPECT_LT(figure.Position().y, -4);
+    EXPECT_FALSE(physics.LayersCollide(LayerNamed("Creature"), LayerNamed("Pickup"))) << "from config.yaml";
+}
+
+TEST_F(RigidBodies, NonsenseNeverReachesTheSimulation) {
+    RigidBody& figure = Figure("Figure", {0, 0, 0});
+    Place("Lost", {0, 0, 0}, "RigidBody: {}, BoxCollider: {}, SphereCollider: {trigger: true}").SetPosition(Vec3(NAN));
+    world.Run(0.2F);
+
+    figure.SetVelocity(Vec3(NAN));
+    figure.SetAngularVelocity(Vec3(kInfinity));
+    figure.AddForce(Vec3(NAN));
+    figure.SetMass(0);
+    figure.SetCenterOfMass(Vec3(NAN));
+    figure.MovePosition(Vec3(NAN));
+    figure.MoveRotation({0, 0, 0, 0});
+    figure.Object().SetPosition(Vec3(NAN));
+    ground.SetLocalScale(Vec3(NAN));
+    world.Run(1);
+    EXPECT_THAT(figure.Position(), IsNear(Vec3(0), 0.02F));
+    EXPECT_THAT(figure.Object().Position(), IsNear(Vec3(0), 0.02F));
+}
+
+TEST(PhysicsRun, RepeatsExactlyFromTheSameSeed) {
+    const auto run = [](uint64_t seed) {
+        TestWorld world({.seed = seed});
+        world.Build("{position: [0, -1, 0], components: [BoxCollider: {size: [200, 2, 200]}]}");
+        std::vector<SceneObject*> toys;
+        for (int i = 0; i < 40; ++i) {
+            toys.push_back(
+                &world.Build("{components: [RigidBody: {}, BoxCollider: {}, SphereCollider: {center: 0.4}]}"));
+            toys.back()->SetPosition(Vec3(0, 1 + 1.6F * static_cast<float>(i), 0) +
+                                     world->GetRandom().InsideUnitSphere());
+        }
+        world.Run(20);
+        std::vector<Vec3> positions;
+        for (const SceneObject* toy : toys) positions.push_back(toy->Position());
+        return positions;
+    };
+    const std::vector<Vec3> first = run(7);
+    EXPECT_NE(run(8), first);
+    EXPECT_EQ(run(7), first);
+}
+
+}
+}
