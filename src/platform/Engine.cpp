@@ -10,6 +10,8 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/SystemHost.h"
 #include "platform/inject/Scopes.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/navigation/Types.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Types.h"
@@ -50,6 +52,7 @@ struct Engine::Systems {
     Provided<Scopes> scopes{world, world.Scenes()};
     Provided<Audio> audio{world, options.audioOutput};
     Provided<Physics> physics{world, world.GetContent().Settings<PhysicsSettings>()};
+    Provided<Navigation> navigation{world};
     Provided<Animation> animation{world};
 };
 
@@ -81,6 +84,7 @@ void Engine::RunFrame(float seconds) {
     _world.Run(Phase::Frame);
     systems.scheduler->Update();
     systems.tweens->Update(clock);
+    systems.navigation->Update(clock.Delta());
     systems.animation->Update(clock.Delta());
     _world.Run(Phase::LateFrame);
     _world.DestroyDoomed();
@@ -105,6 +109,7 @@ void Engine::FollowBackground() {
 TypeRegistry WithEngineTypes(TypeRegistry types) {
     types.AddSettings<WorldSettings>();
     AddPhysicsTypes(types);
+    AddNavigationTypes(types);
     AddAnimationTypes(types);
     AddAudioTypes(types);
     return types;

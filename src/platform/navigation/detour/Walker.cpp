@@ -1,0 +1,52 @@
+#include "platform/navigation/detour/Walker.h"
+
+#include <algorithm>
+
+namespace platform::detour {
+namespace {
+
+/// A walker rests at the first share of its reach and sets off again at the second, so it neither stalls nor dithers.
+constexpr float kRestShare = 0.9F;
+constexpr float kSetOffShare = 0.99F;
+/// The same two for a walker that is to stand on the very spot.
+constexpr float kOnTheSpot = 0.04F;
+constexpr float kOffTheSpot = 0.1F;
+
+constexpr float kBrakingShare = 0.5F;  // of its acceleration
+/// A goal this near to another walker is taken to be that walker.
+constexpr float kSameSpot = 0.5F;
+/// Nearer than it would ever walk of itself.
+constexpr float kNeededShare = 0.8F;
+
+}
+
+Vec3 Walker::Steer(NavMesh& mesh, const MeshPoint& place, bool reviewRoute, float seconds) {
+    if (!orders.goal) return _heading = Vec3(0);
+    const Vec3 goal = *orders.goal;
+    const bool isInReach = glm::distance(position, goal) < orders.reach * kRestShare;
+    if (reviewRoute && !isInReach) _route.Review(mesh, place, goal);
+
+    const float left = DistanceLeft(goal);
+    if (left <= 0) return _heading = Vec3(0);
+    _heading = Normalized(Flattened(_route.Follow(mesh, place.position, goal) - position));
+    const float toStop = left + kOnTheSpot / 2;  // aiming a little past the mark gets it there
+    return _heading *
+           std::min({orders.speed, std::sqrt(2 * kBrakingShare * orders.acceleration * toStop), toStop / seconds});
+}
+
+float Walker::DistanceLeft(const Vec3& goal) const {
+    const bool rests = IsNearZero(_heading);
+    const float reach = orders.reach * (rests ? kSetOffShare : kRestShare);
+    const Vec3 end = _route.End(goal);
+    const float toEnd = glm::distance(position, end) - (rests ? kOffTheSpot : kOnTheSpot);
+    // Where the goal cannot be reached, near the route's end will do, and leaves room for the others who wait there.
+    const bool isHopeless = glm::distance(end, goal) > orders.reach;
+    return isHopeless ? toEnd - reach : std::min(toEnd, glm::distance(position, goal) - reach);
+}
+
+float Walker::NearestNeeded(const Walker& other) const {
+    const bool isAfterIt = orders.goal && LengthSquared(*orders.goal - other.position) < kSameSpot * kSameSpot;
+    return isAfterIt ? orders.reach * kNeededShare : kInfinity;
+}
+
+}
