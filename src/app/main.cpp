@@ -56,6 +56,7 @@ void Play(const CommandLine& commandLine) {
     } else {
         RunInRealTime(engine);
     }
+    if (!commandLine.screenshot.empty()) engine.Screenshot().SavePng(commandLine.screenshot);
 }
 
 int Run(const CommandLine& commandLine) try {

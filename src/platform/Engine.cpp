@@ -15,6 +15,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Types.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Types.h"
 #include "platform/scene/WorldSettings.h"
 
 namespace platform {
@@ -54,6 +56,7 @@ struct Engine::Systems {
     Provided<Physics> physics{world, world.GetContent().Settings<PhysicsSettings>()};
     Provided<Navigation> navigation{world};
     Provided<Animation> animation{world};
+    Provided<Renderer> renderer{world, world, *device};
 };
 
 Engine::Engine(const EngineOptions& options, TypeRegistry types)
@@ -87,6 +90,7 @@ void Engine::RunFrame(float seconds) {
     systems.navigation->Update(clock.Delta());
     systems.animation->Update(clock.Delta());
     _world.Run(Phase::LateFrame);
+    systems.renderer->Update();
     _world.DestroyDoomed();
     systems.audio->Update(clock.UnscaledDelta());
     systems.preferences->Commit();
@@ -94,8 +98,15 @@ void Engine::RunFrame(float seconds) {
 
 void Engine::Draw() {
     Systems& systems = *_systems;
-    systems.device->MakeContextCurrent();
+    systems.renderer->Draw(PreparePicture());
     systems.device->Present();
+}
+
+Bitmap Engine::Screenshot() { return _systems->renderer->Capture(PreparePicture()); }
+
+DrawList Engine::PreparePicture() {
+    _systems->animation->PoseForDrawing();
+    return {};
 }
 
 void Engine::FollowBackground() {
@@ -112,6 +123,7 @@ TypeRegistry WithEngineTypes(TypeRegistry types) {
     AddNavigationTypes(types);
     AddAnimationTypes(types);
     AddAudioTypes(types);
+    AddRenderTypes(types);
     return types;
 }
 

@@ -5,9 +5,12 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/Device.h"
+#include "platform/render/Bitmap.h"
 #include "platform/scene/World.h"
 
 namespace platform {
+
+class DrawList;
 
 struct EngineOptions {
     std::filesystem::path contentFolder;
@@ -34,11 +37,15 @@ public:
     void RunFrame(float seconds);
     /// Shows the world as it stands. The first picture opens the window, and may throw `DeviceError`.
     void Draw();
+    /// The same picture in memory, at the screen's size.
+    Bitmap Screenshot();
 
 private:
     struct Systems;
 
     void FollowBackground();
+    /// Poses what is to be drawn, and returns what goes over it.
+    DrawList PreparePicture();
 
     Content _content;
     World _world;

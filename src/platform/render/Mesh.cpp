@@ -1,0 +1,56 @@
+#include "platform/render/Mesh.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/render/shapes/ShapeLine.h"
+#include "platform/render/shapes/Surface.h"
+
+namespace platform {
+namespace {
+
+std::size_t Hash(std::size_t before, const Primitive& p) {
+    std::string bytes;
+    const auto add = [&](const auto&... values) {
+        (bytes.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
+    add(before, p.shape, p.size, p.placement, p.round, p.taper, p.hole, p.arc, p.sides, p.color, p.finish, p.pattern,
+        p.patternScale);
+    for (const Vec2& point : p.points) add(point);
+    return std::hash<std::string>()(bytes);
+}
+
+Bounds BoundsOf(const Primitive& primitive) {
+    const bool staysInItsBox =
+        primitive.sides == 0 && primitive.arc == 360 && primitive.taper.x <= 1 && primitive.taper.y <= 1;
+    if (staysInItsBox) return Bounds{-primitive.size / 2.0F, primitive.size / 2.0F}.Transformed(primitive.placement);
+
+    Bounds bounds;
+    for (const Surface::Point& point : Surface::Of(primitive, glm::length(primitive.size) / 100).points)
+        bounds.Include(Vec3(primitive.placement * Vec4(point.position, 1)));
+    return bounds;
+}
+
+}
+
+void Mesh::Add(const Primitive& primitive) {
+    _primitives.push_back(primitive);
+    _bounds.Include(BoundsOf(primitive));
+    _hasPatterns |= primitive.pattern != Pattern::None;
+    _isAllGlow &= primitive.finish == Finish::Glow;
+    _hasSeeThroughParts |= primitive.color.a < 1;
+    _fingerprint = Hash(_fingerprint, primitive);
+}
+
+void Read(const Node& node, Mesh& mesh, const Reading& reading) {
+    if (node.IsMap()) node.AllowOnlyKeys({"shapes"});
+    ContentError problems;
+    for (const Node& line : (node.IsMap() ? node.At("shapes") : node).Items()) {
+        problems.Collect([&] {
+            for (const Primitive& primitive : ReadShapeLine(line, reading)) mesh.Add(primitive);
+        });
+    }
+    problems.ThrowIfAny();
+}
+
+}

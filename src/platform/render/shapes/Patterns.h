@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/shapes/Primitive.h"
+
+namespace platform {
+
+constexpr bool IsNatural(Pattern pattern) { return pattern <= Pattern::Water; }
+
+/// The units that one tile of the pattern covers.
+constexpr float PatternSize(Pattern pattern) { return IsNatural(pattern) ? 4 : 2; }
+
+/// One square tile of each pattern, top to bottom in the order of the enumeration. Red, green and blue multiply a
+/// surface's colour, with one half meaning no change. Alpha does likewise, but is spread over many tiles.
+Bitmap PaintPatterns();
+
+/// A tile of sky: red is how thick the cloud is.
+Bitmap PaintClouds();
+
+/// A white dot that fades towards its edge.
+Bitmap PaintGlow();
+
+}
