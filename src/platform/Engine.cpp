@@ -52,7 +52,7 @@ struct Engine::Systems {
     Provided<Scheduler> scheduler{world};
     Provided<Tweens> tweens{world};
     Provided<Scopes> scopes{world, world.Scenes()};
-    Provided<Audio> audio{world, options.audioOutput};
+    Provided<Audio> audio{world, options.device.showWindow ? AudioOutput::Speakers : AudioOutput::Loopback};
     Provided<Physics> physics{world, world.GetContent().Settings<PhysicsSettings>()};
     Provided<Navigation> navigation{world};
     Provided<Animation> animation{world};
@@ -113,6 +113,7 @@ void Engine::FollowBackground() {
     Systems& systems = *_systems;
     if (systems.device->IsInBackground() == _isInBackground) return;
     _isInBackground = !_isInBackground;
+    systems.audio->SetInBackground(_isInBackground);
     _world.Broadcast([this](Component& component) { component.OnApplicationPause(_isInBackground); });
     systems.preferences->Commit();
 }

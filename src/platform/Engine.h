@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/audio/AudioOutput.h"
 #include "platform/device/Device.h"
 #include "platform/render/Bitmap.h"
 #include "platform/scene/World.h"
@@ -16,7 +15,6 @@ struct EngineOptions {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder;
     uint64_t seed = 1;
-    AudioOutput audioOutput = AudioOutput::Loopback;
     DeviceOptions device;
     /// Stands in for the machine's own, and must outlive the engine.
     Host* host = nullptr;

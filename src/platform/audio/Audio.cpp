@@ -21,7 +21,6 @@ Audio::Audio(AudioOutput output) {
 Audio::~Audio() = default;
 
 void Audio::Update(float seconds) {
-    if (_isInBackground) return;
     const double elapsed = RunOutput(seconds);
     if (!_listeners.empty()) _ears = _listeners.back()->Object().WorldTransform();
 
@@ -41,7 +40,6 @@ void Audio::Update(float seconds) {
 }
 
 void Audio::SetInBackground(bool inBackground) {
-    if (std::exchange(_isInBackground, inBackground) == inBackground) return;
     _lastUpdate = std::chrono::steady_clock::now();
     if (HasSpeakers()) _mixer->SetPaused(inBackground);
 }

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/AudioOutput.h"
 #include "platform/audio/StereoSample.h"
 #include "platform/audio/Voice.h"
 #include "platform/core/Ref.h"
@@ -19,6 +18,11 @@ namespace platform {
 class AudioListener;
 class AudioSource;
 class Mixer;
+
+enum class AudioOutput {
+    Speakers,  // or the loopback, on a machine that has none
+    Loopback,
+};
 
 /// Keeps time for every sound under way, and gives the mixer the few that are best heard. The others run on in silence,
 /// so that a loop is in step when it comes into earshot.
@@ -31,7 +35,7 @@ public:
 
     /// Once a frame, after everything has moved. `seconds` is the frame's unscaled length.
     void Update(float seconds);
-    /// In the background everything stands still, whether or not frames are run.
+    /// Stops the speakers, which would play on while no frames are run.
     void SetInBackground(bool inBackground);
 
     /// From now on the mix goes to `sink` through the loopback, a frame's worth at a time, and not to the speakers.
@@ -73,7 +77,6 @@ private:
     Sink _sink;
     std::vector<StereoSample> _mix;
     std::chrono::steady_clock::time_point _lastUpdate = std::chrono::steady_clock::now();
-    bool _isInBackground = false;
 
     std::vector<Ref<AudioListener>> _listeners;  // in the order in which they were switched on
     Transform _ears;                             // stay where they were while there is no listener

@@ -171,10 +171,10 @@ TEST_F(AudioTest, APauseHoldsAllButWhatPlaysOverIt) {
     EXPECT_GT(Hear().Level(), kSilence);
 
     audio.Paused = false;
-    audio.SetInBackground(true);
+    world->Get<Device>().SetInBackground(true);
     world.Run(3);
     EXPECT_NEAR(source.Time(), 0.5, 0.02);
-    audio.SetInBackground(false);
+    world->Get<Device>().SetInBackground(false);
     EXPECT_GT(Hear().Level(), kSilence);
     EXPECT_EQ(audio.CountPlaying(kBang), 1);
 }
