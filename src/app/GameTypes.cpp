@@ -1,11 +1,13 @@
 #include "app/GameTypes.h"
 
+#include "services/Types.h"
 #include "utilities/Types.h"
 
 namespace app {
 
 TypeRegistry GameTypes() {
     TypeRegistry types;
+    services::AddServiceTypes(types);
     utilities::AddUtilityTypes(types);
     return types;
 }

@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include "Prelude.h"
+#include "services/analytics/AnalyticsInit.h"
 
 namespace app {
 namespace {
@@ -17,6 +18,7 @@ void SeeThrough(Engine& engine, const SceneLoader::Change& load) {
 }
 
 void Launch(Engine& engine, std::string_view scene) {
+    services::AnalyticsInit::Activate(engine.GetWorld());
     SceneLoader& scenes = engine.GetWorld().Scenes();
     SeeThrough(engine, scenes.Load(kBootScene));
     if (!scene.empty() && scene != scenes.Active().Name()) SeeThrough(engine, scenes.Load(scene));

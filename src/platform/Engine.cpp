@@ -12,6 +12,8 @@
 #include "platform/inject/Scopes.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/Types.h"
+#include "platform/outside/LocalServices.h"
+#include "platform/outside/Types.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Types.h"
@@ -52,6 +54,7 @@ struct Engine::Systems {
     Provided<Scheduler> scheduler{world};
     Provided<Tweens> tweens{world};
     Provided<Scopes> scopes{world, world.Scenes()};
+    LocalServices outside{world, options.dataFolder};
     Provided<Audio> audio{world, options.device.showWindow ? AudioOutput::Speakers : AudioOutput::Loopback};
     Provided<Physics> physics{world, world.GetContent().Settings<PhysicsSettings>()};
     Provided<Navigation> navigation{world};
@@ -125,6 +128,7 @@ TypeRegistry WithEngineTypes(TypeRegistry types) {
     AddAnimationTypes(types);
     AddAudioTypes(types);
     AddRenderTypes(types);
+    AddOutsideTypes(types);
     return types;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace services {
+
+void AddServiceTypes(TypeRegistry& types);
+
+}
