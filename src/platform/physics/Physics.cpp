@@ -69,8 +69,6 @@ void Physics::SetLayersCollide(Layer first, Layer second, bool collide) {
 
 bool Physics::LayersCollide(Layer first, Layer second) const { return _simulation->Rules().Meet(first, second); }
 
-Vec3 Physics::Gravity() const { return _simulation->Gravity(); }
-
 void Physics::Step() {
     _simulation->Step();
     _triggers2D->Step();

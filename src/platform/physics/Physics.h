@@ -45,8 +45,6 @@ public:
     void SetLayersCollide(Layer first, Layer second, bool collide);
     bool LayersCollide(Layer first, Layer second) const;
 
-    Vec3 Gravity() const;
-
     /// Simulates one step of the clock, moves the objects, then delivers contacts and triggers.
     void Step();
 

@@ -30,6 +30,22 @@ TEST_F(RigidBodies, OneScaledInFromNothingRestsOnTheGroundAfterOneContact) {
     }
 }
 
+TEST_F(RigidBodies, OneInsideARootThatScalesInIsNotFlungByTheGrowth) {
+    SceneObject& root = Place("Root", {0, 0, 0}, "");
+    root.SetLocalScale(Vec3(0));
+    SceneObject& model = Place("Model", {0, 0, 0}, "RigidBody: {}, BoxCollider: {center: [0, 0.5, 0]}", &root);
+    root.SetPosition({5, 0.3F, 0});
+    for (int frame = 0; frame <= 40; ++frame) {
+        root.SetLocalScale(Vec3(std::pow(static_cast<float>(frame) / 40, 5.0F)));
+        world.Step();
+        ASSERT_GT(model.Require<RigidBody>().Position().y, -0.06F) << frame;
+    }
+    EXPECT_THAT(model.Position(), IsNear({5, 0, 0}, 0.05F));
+
+    root.SetPosition({9, 0.3F, 0});
+    EXPECT_THAT(model.Require<RigidBody>().Position(), IsNear({9, 0, 0}, 0.05F)) << "a parent's move still wins";
+}
+
 TEST_F(RigidBodies, ForceModesCountMassAndTimeAsTheySay) {
     const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5F},
                                                  {ForceMode::Acceleration, 2},

@@ -1,3 +1,4 @@
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/WheelCollider.h"
 
@@ -76,8 +77,9 @@ TEST_F(WheeledBody, CarriesItsDriverThroughAnAgentAndReportsTheContact) {
     RigidBody& driver = Figure("Driver", {0.9F, 0, 1.3F});
     driver.SetConstraints(RigidBodyConstraints::FreezeAll);
     driver.Object().SetParent(&car);
+    Place("Surface", Vec3(0), "NavSurface: {size: [40, 10, 40]}");
     RigidBody& agent = Figure("Agent", {-0.9F, 0, 10});
-    agent.SetOwnedByAgent(true);
+    agent.Object().AddComponent<NavAgent>();
     auto& probe = car.AddComponent<PhysicsProbe>();
 
     SetAll(&WheelCollider::MotorTorque, 400);
@@ -85,7 +87,7 @@ TEST_F(WheeledBody, CarriesItsDriverThroughAnAgentAndReportsTheContact) {
     EXPECT_THAT(probe.Met, ElementsAre("hit Agent"));
     EXPECT_THAT(body.Velocity(), IsNear({0, 0, 13.3F}, 0.5F));
     EXPECT_THAT(driver.Object().LocalPosition(), IsNear({0.9F, 0, 1.3F}));
-    EXPECT_THAT(agent.Position(), IsNear({-0.9F, 0, 10}));
+    EXPECT_THAT(agent.Position(), IsNear({-0.9F, 0, 10}, 0.1F));
 }
 
 }

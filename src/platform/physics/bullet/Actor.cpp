@@ -127,6 +127,7 @@ std::optional<Pose> Actor::Blend(float fraction) const {
 void Actor::Show(const Pose& pose) {
     _shown = pose;
     _object.SetPositionAndRotation(pose.position, pose.rotation);
+    NoteFooting();
     _isDisplaced = false;
 }
 
@@ -141,12 +142,32 @@ Role Actor::ChooseRole() const {
 /// Takes over what others wrote to the object. Position and rotation count apart, so that turning an interpolated
 /// body does not pull it back to where it is shown.
 bool Actor::Follow(const Transform& placed) {
-    const bool isMoved = !IsInWorld() || !IsNear(placed.position, _shown.position, kMoveSlack);
+    bool isMoved = !IsInWorld() || !IsNear(placed.position, _shown.position, kMoveSlack);
     const bool isTurned = !IsInWorld() || !IsNear(placed.rotation, _shown.rotation, kMoveSlack);
-    if (isMoved) _pose.position = _shown.position = _lastStep.position = _stepBefore.position = placed.position;
+    if (isMoved && !isTurned && IsOnlyStretched(placed.scale)) {
+        isMoved = false;
+        _isDisplaced = true;
+    }
+    if (isMoved) {
+        _pose.position = _shown.position = _lastStep.position = _stepBefore.position = placed.position;
+        NoteFooting();
+    }
     if (isTurned) _pose.rotation = _shown.rotation = _lastStep.rotation = _stepBefore.rotation = placed.rotation;
     _scale = placed.scale;
     return isMoved || isTurned;
+}
+
+/// A parent that scales in multiplies the way that a body inside it has fallen so far, a hundredfold in all.
+/// Taken for a move, that would drag the body through the ground.
+bool Actor::IsOnlyStretched(Vec3 scale) const {
+    return IsMovable() && _object.Parent() != nullptr && Largest(scale) >= Largest(_scale) &&
+           _object.LocalPosition() == _shownLocally && _object.Parent()->Position() == _parentPosition;
+}
+
+void Actor::NoteFooting() {
+    if (!IsMovable() || _object.Parent() == nullptr) return;
+    _shownLocally = _object.LocalPosition();
+    _parentPosition = _object.Parent()->Position();
 }
 
 void Actor::Enter() {

@@ -76,6 +76,8 @@ private:
 
     Role ChooseRole() const;
     bool Follow(const Transform& placed);
+    bool IsOnlyStretched(Vec3 scale) const;
+    void NoteFooting();
     void Enter();
     void Leave();
     void Configure();
@@ -93,9 +95,11 @@ private:
     Role _role = Role::Level;
 
     Pose _pose;
-    Pose _shown;       // what its object was last known to hold
-    Pose _lastStep;    // after the last step
-    Pose _stepBefore;  // and after the one before
+    Pose _shown;            // what its object was last known to hold
+    Pose _lastStep;         // after the last step
+    Pose _stepBefore;       // and after the one before
+    Vec3 _shownLocally{0};  // with the next, what `_shown.position` was made of
+    Vec3 _parentPosition{0};
     Vec3 _scale{1};
     Vec3 _travel{0};
 
