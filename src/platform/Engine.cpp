@@ -20,6 +20,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Types.h"
 #include "platform/scene/WorldSettings.h"
+#include "platform/ui/Types.h"
+#include "platform/ui/Ui.h"
 
 namespace platform {
 namespace {
@@ -60,6 +62,7 @@ struct Engine::Systems {
     Provided<Navigation> navigation{world};
     Provided<Animation> animation{world};
     Provided<Renderer> renderer{world, world, *device};
+    Provided<Ui> ui{world, *input};
 };
 
 Engine::Engine(const EngineOptions& options, TypeRegistry types)
@@ -81,6 +84,7 @@ void Engine::RunFrame(float seconds) {
     systems.input->BeginFrame();
 
     _world.Scenes().ApplyChanges();
+    systems.ui->RoutePointers();
     _world.StartNewComponents();
     while (clock.NextPhysicsStep()) {
         _world.Run(Phase::PhysicsStep);
@@ -95,6 +99,7 @@ void Engine::RunFrame(float seconds) {
     _world.Run(Phase::LateFrame);
     systems.renderer->Update();
     _world.DestroyDoomed();
+    systems.ui->LayOut();
     systems.audio->Update(clock.UnscaledDelta());
     systems.preferences->Commit();
 }
@@ -109,7 +114,9 @@ Bitmap Engine::Screenshot() { return _systems->renderer->Capture(PreparePicture(
 
 DrawList Engine::PreparePicture() {
     _systems->animation->PoseForDrawing();
-    return {};
+    DrawList overlay;
+    _systems->ui->Draw(overlay);
+    return overlay;
 }
 
 void Engine::FollowBackground() {
@@ -129,6 +136,7 @@ TypeRegistry WithEngineTypes(TypeRegistry types) {
     AddAudioTypes(types);
     AddRenderTypes(types);
     AddOutsideTypes(types);
+    AddUiTypes(types);
     return types;
 }
 

@@ -3,9 +3,12 @@
 namespace support {
 
 TestWorld::TestWorld(TestWorldOptions options)
-    : _engine(
-          {.contentFolder = options.contentFolder, .dataFolder = _data.Path(), .seed = options.seed, .host = &_host},
-          std::move(options.types)) {}
+    : _engine({.contentFolder = options.contentFolder,
+               .dataFolder = _data.Path(),
+               .seed = options.seed,
+               .device = {.screenSize = options.screenSize},
+               .host = &_host},
+              std::move(options.types)) {}
 
 SceneObject& TestWorld::Build(std::string_view yaml, SceneObject* parent) {
     return _engine.GetWorld().Instantiate(Asset<Template>(yaml), parent);

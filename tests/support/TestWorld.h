@@ -17,6 +17,7 @@ struct TestWorldOptions {
     TypeRegistry types = app::GameTypes();
     std::filesystem::path contentFolder = app::ShippedContent();
     uint64_t seed = 1;
+    PixelSize screenSize = DeviceOptions().screenSize;
 };
 
 /// The real engine with no scene loaded and a fresh data folder: build a few objects, and step it.

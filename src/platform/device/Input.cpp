@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace platform {
@@ -10,6 +11,12 @@ namespace {
 
 constexpr float kAxisUnitsPerPixel = 0.1F;
 
+}
+
+std::vector<std::string> Input::PressedKeys() const {
+    std::vector<std::string> pressed;
+    std::ranges::set_intersection(_heldKeys, _changedKeys, std::back_inserter(pressed));
+    return pressed;
 }
 
 bool Input::IsPrimaryPointerHeld() const {
@@ -55,6 +62,7 @@ void Input::BeginFrame() {
     _changedKeys.clear();
     _mouseMovement = Vec2(0);
     _wheelMovement = 0;
+    _wasFocusLost = false;
 
     const auto apply = [this](const auto& report) { return Apply(report); };
     while (!_reports.empty() && std::visit(apply, _reports.front())) _reports.pop_front();
@@ -123,6 +131,7 @@ bool Input::Apply(const FocusLost&) {
         if (finger.IsDown()) finger.phase = FingerPhase::Cancelled;
     }
     _changedKeys.swap(_heldKeys);
+    _wasFocusLost = true;
     return true;
 }
 

@@ -31,6 +31,10 @@ public:
     bool IsKeyHeld(std::string_view key) const { return _heldKeys.contains(key); }
     bool WasKeyPressed(std::string_view key) const { return IsKeyHeld(key) && _changedKeys.contains(key); }
     bool WasKeyReleased(std::string_view key) const { return !IsKeyHeld(key) && _changedKeys.contains(key); }
+    /// The keys that came down in this frame.
+    std::vector<std::string> PressedKeys() const;
+    /// Whether the keys that were released in this frame were let go by the window, and not by the player.
+    bool WasFocusLost() const { return _wasFocusLost; }
 
     Vec2 MousePosition() const { return _mousePosition; }
     /// Screen pixels moved in this frame, also while the pointer is captured.
@@ -109,6 +113,7 @@ private:
     Vec2 _mousePosition{0};
     Vec2 _mouseMovement{0};
     float _wheelMovement = 0;
+    bool _wasFocusLost = false;
     bool _isAtDesk = true;
     bool _isPointerCaptured = false;
 };
