@@ -17,14 +17,9 @@ constexpr float kCoreRadius = 0.45F;
 /// findable.
 constexpr float kGridRadius = 0.31F;
 constexpr float kHeight = 1.8F;
-/// Walkers begin to give way at this gap.
-constexpr float kElbowRoom = 0.2F;
-/// As a share of the wanted speed, so that it can never hold a slow or braking walker off its goal.
-constexpr float kSeparationShare = 0.5F;
-
-/// Of the speed with which a walker would run into a neighbour, these shares are given up and turned aside.
-constexpr float kYieldShare = 0.9F;
-constexpr float kSidestepShare = 0.5F;
+constexpr float kNeighbourRange = 1;
+constexpr float kNudge = 0.01F;
+constexpr float kGoldenAngle = 137.5F;
 
 constexpr float kMakeRoomRate = 30;  // overlaps undone in a second
 constexpr float kMostRoomInAStep = 0.5F;
@@ -37,15 +32,13 @@ void Shove(dtCrowdAgent& agent, const Vec3& offset) {
     agent.npos[2] += offset.z;
 }
 
-dtCrowdAgentParams ParametersFor(const Walker::Orders& orders, float wantedSpeed) {
+dtCrowdAgentParams ParametersFor(const Walker::Orders& orders) {
     dtCrowdAgentParams parameters{};
     parameters.radius = std::min(orders.radius, kCoreRadius);
     parameters.height = kHeight;
     parameters.maxAcceleration = orders.acceleration;
     parameters.maxSpeed = orders.speed;
-    parameters.collisionQueryRange = 2 * kCoreRadius + kElbowRoom / 2;
-    parameters.separationWeight = wantedSpeed * kSeparationShare;
-    parameters.updateFlags = DT_CROWD_SEPARATION;
+    parameters.collisionQueryRange = kNeighbourRange;
     return parameters;
 }
 
@@ -55,7 +48,7 @@ Crowd::Crowd(NavMesh& mesh) : _mesh(mesh) { Grow(); }
 
 int Crowd::Add(const Vec3& position) {
     if (_count == _walkers.size()) Grow();
-    const dtCrowdAgentParams parameters = ParametersFor({}, 0);
+    const dtCrowdAgentParams parameters = ParametersFor({});
     const int slot = _crowd->addAgent(&position.x, &parameters);
     _walkers[slot] = {};
     _walkers[slot].position = _mesh.OnGround(position);
@@ -102,29 +95,33 @@ void Crowd::Grow() {
 void Crowd::Steer(int slot, float seconds) {
     dtCrowdAgent& agent = *_agents[slot];
     Walker& walker = _walkers[slot];
+    // Detour has no direction in which to part two who stand on the very same spot.
+    if (agent.nneis > 0 && agent.neis[0].dist < kNearZeroSquared) {
+        Shove(agent, AngleAxis(static_cast<float>(slot) * kGoldenAngle, kUp) * kForward * kNudge);
+    }
+
     const bool reviewRoute = (_steps + slot) % kStepsBetweenReviews == 0;
     Vec3 velocity =
         walker.Steer(_mesh, {agent.corridor.getFirstPoly(), At(agent.corridor.getPos())}, reviewRoute, seconds);
-    if (!IsNearZero(velocity)) velocity = FlowRoundNeighbours(agent, velocity);
-    agent.params = ParametersFor(walker.orders, glm::length(velocity));
+    if (!IsNearZero(velocity)) velocity = GiveWay(velocity, NeighboursOf(slot));
+    agent.params = ParametersFor(walker.orders);
     _crowd->requestMoveVelocity(slot, &velocity.x);
 }
 
-/// Without this the back of a crowd presses its front into one another, and two who meet head on never pass.
-Vec3 Crowd::FlowRoundNeighbours(const dtCrowdAgent& agent, Vec3 velocity) const {
-    const Vec3 wanted = velocity;
-    for (const dtCrowdNeighbour& neighbour : std::span(agent.neis, agent.nneis)) {
-        const dtCrowdAgent& other = *_agents[neighbour.idx];
+std::span<const Neighbour> Crowd::NeighboursOf(int slot) {
+    const dtCrowdAgent& agent = *_agents[slot];
+    size_t count = 0;
+    for (const dtCrowdNeighbour& found : std::span(agent.neis, agent.nneis)) {
+        const dtCrowdAgent& other = *_agents[found.idx];
         const Vec3 offset = Flattened(At(other.npos) - At(agent.npos));
-        const Vec3 toward = Normalized(offset);
-        const float closing = glm::dot(velocity, toward) - std::max(glm::dot(At(other.vel), toward), 0.0F);
-        if (closing <= 0 || !other.active) continue;
-        const float gap = glm::dot(offset, toward) - agent.params.radius - other.params.radius;
-        const Vec3 right(toward.z, 0, -toward.x);
-        const Vec3 aside = glm::dot(wanted, right) >= 0 ? right : -right;
-        velocity += (aside * kSidestepShare - toward * kYieldShare) * closing * Clamp01(1 - gap / kElbowRoom);
+        const float distance = glm::length(offset);
+        if (!other.active || distance == 0) continue;
+        _neighbours[count++] = {.direction = offset / distance,
+                                .gap = distance - agent.params.radius - other.params.radius,
+                                .retreat = std::max(glm::dot(At(other.vel), offset) / distance, 0.0F),
+                                .sharesGoal = _walkers[slot].SharesGoalWith(_walkers[found.idx])};
     }
-    return MoveTowards(Vec3(0), velocity, glm::length(wanted));
+    return {_neighbours.data(), count};
 }
 
 /// Pushes a large walker and the smaller ones in it apart, the lighter the further. Detour's update, which comes next,

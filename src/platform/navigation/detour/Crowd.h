@@ -2,9 +2,12 @@
 
 #include <DetourCrowd.h>
 
+#include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "platform/navigation/detour/GiveWay.h"
 #include "platform/navigation/detour/Walker.h"
 
 namespace platform::detour {
@@ -31,7 +34,8 @@ public:
 private:
     void Grow();
     void Steer(int slot, float seconds);
-    Vec3 FlowRoundNeighbours(const dtCrowdAgent& agent, Vec3 velocity) const;
+    /// As Detour found them in the last step. Valid until the next call.
+    std::span<const Neighbour> NeighboursOf(int slot);
     void MakeRoom(int slot, float seconds);
 
     NavMesh& _mesh;
@@ -39,6 +43,7 @@ private:
     std::vector<dtCrowdAgent*> _agents;  // by slot, like the walkers
     std::vector<Walker> _walkers;
     std::vector<int> _slotsInGrid;  // of the last step; Detour's grid knows walkers by their place in this list
+    std::array<Neighbour, DT_CROWDAGENT_MAX_NEIGHBOURS> _neighbours;
     size_t _count = 0;
     unsigned _steps = 0;
 };

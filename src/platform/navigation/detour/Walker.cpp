@@ -13,10 +13,14 @@ constexpr float kOnTheSpot = 0.04F;
 constexpr float kOffTheSpot = 0.1F;
 
 constexpr float kBrakingShare = 0.5F;  // of its acceleration
-/// A goal this near to another walker is taken to be that walker.
-constexpr float kSameSpot = 0.5F;
 /// Nearer than it would ever walk of itself.
 constexpr float kNeededShare = 0.8F;
+
+/// Walkers are sent to points, never to one another, so whom they are after is told by nearness.
+bool IsAt(const std::optional<Vec3>& goal, const Vec3& point) {
+    constexpr float kSameSpot = 0.5F;
+    return goal && LengthSquared(*goal - point) < kSameSpot * kSameSpot;
+}
 
 }
 
@@ -41,12 +45,13 @@ float Walker::DistanceLeft(const Vec3& goal) const {
     const float toEnd = glm::distance(position, end) - (rests ? kOffTheSpot : kOnTheSpot);
     // Where the goal cannot be reached, near the route's end will do, and leaves room for the others who wait there.
     const bool isHopeless = glm::distance(end, goal) > orders.reach;
-    return isHopeless ? toEnd - reach : std::min(toEnd, glm::distance(position, goal) - reach);
+    return std::min(isHopeless ? toEnd - reach : toEnd, glm::distance(position, goal) - reach);
 }
 
+bool Walker::SharesGoalWith(const Walker& other) const { return orders.goal && IsAt(other.orders.goal, *orders.goal); }
+
 float Walker::NearestNeeded(const Walker& other) const {
-    const bool isAfterIt = orders.goal && LengthSquared(*orders.goal - other.position) < kSameSpot * kSameSpot;
-    return isAfterIt ? orders.reach * kNeededShare : kInfinity;
+    return IsAt(orders.goal, other.position) ? orders.reach * kNeededShare : kInfinity;
 }
 
 }

@@ -24,6 +24,7 @@ public:
     Vec3 Steer(NavMesh& mesh, const MeshPoint& place, bool reviewRoute, float seconds);
     /// The level direction in which it wants to go; zero at rest.
     const Vec3& Heading() const { return _heading; }
+    bool SharesGoalWith(const Walker& other) const;
     /// How near it must be let to `other`: within its reach if that is whom it is after.
     float NearestNeeded(const Walker& other) const;
 
