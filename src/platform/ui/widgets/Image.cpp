@@ -24,11 +24,16 @@ void PaintSliced(const Painter& painter, const Rect& rect, const Sprite& sprite,
     const Vec2 room = rect.Size() / glm::max(low + high, 1.0F);
     const float squeeze = std::min({1.0F, room.x, room.y});
     const std::array<Vec2, 4> at{rect.min, rect.min + low * squeeze, rect.max - high * squeeze, rect.max};
-    const std::array<Vec2, 4> uv{Vec2(0), low / sprite.Size(), 1.0F - high / sprite.Size(), Vec2(1)};
+    const Vec2 uvLow = low / sprite.Size();
+    const Vec2 uvHigh = 1.0F - high / sprite.Size();
+    // A middle with less room than it was drawn with is cut short: squashed, it would be sampled from a coarse mipmap.
+    const Vec2 uvMiddleEnd = glm::min(uvHigh, uvLow + (at[2] - at[1]) / sprite.Size());
+    const std::array<Vec2, 3> from{Vec2(0), uvLow, uvHigh};
+    const std::array<Vec2, 3> to{uvLow, uvMiddleEnd, Vec2(1)};
     for (size_t y = 0; y < 3; ++y) {
         for (size_t x = 0; x < 3; ++x) {
             painter.Quad({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}}, texture,
-                         {{uv[x].x, 1 - uv[y + 1].y}, {uv[x + 1].x, 1 - uv[y].y}}, color);
+                         {{from[x].x, 1 - to[y].y}, {to[x].x, 1 - from[y].y}}, color);
         }
     }
 }
@@ -42,10 +47,12 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("keepAspect", &Image::keepAspect);
     schema.Field("fillMethod", &Image::fillMethod);
     schema.Field("fillAmount", &Image::FillAmount).AtLeast(0).AtMost(1);
+    schema.Field("emptyColor", &Image::emptyColor);
     schema.Field("blocksPointers", &Image::BlocksPointers);
 }
 
 void Image::Paint(const Painter& painter) const {
+    if (FillAmount < 1 && emptyColor) PaintSprite(painter, sprite, *emptyColor, 1);
     if (FillAmount > 0 && Tint.a > 0) PaintSprite(painter, sprite, Tint, std::min(FillAmount, 1.0F));
     if (trim != nullptr) PaintSprite(painter, trim, kWhite.WithAlpha(Tint.a), 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/core/Bounds.h"
+#include <optional>
+
 #include "platform/ui/widgets/Graphic.h"
 
 namespace platform {
@@ -32,6 +33,7 @@ private:
     const Sprite* sprite = nullptr;
     const Sprite* trim = nullptr;  // drawn whole and untinted over the sprite: the rim and gloss of a painted button
     FillMethod fillMethod = FillMethod::Horizontal;
+    std::optional<Color> emptyColor;  // of the part that is not filled
     bool keepAspect = false;
 };
 
