@@ -76,7 +76,7 @@ void Painter::Paint(const Scenery& scenery, const View& view, const Target& targ
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isOverlay ? 0 : GL_COLOR_BUFFER_BIT));
     if (options.window != Options().window) ScissorTo(options.window, target.Size());
 
-    const Sight sight(scenery, view, options.window, static_cast<float>(target.Size().y));
+    const Sight sight(scenery, view, options.window, static_cast<float>(target.Size().y), options.toleranceInPixels);
     PaintLit(sight);
     if (options.occlusion) _occlusion.Darken(target);
     PaintUnlit(sight, options);

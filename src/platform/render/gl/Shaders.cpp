@@ -4,9 +4,10 @@ namespace platform::gl::shaders {
 
 const std::string_view kCommon = R"(
 precision highp float;
+precision highp int;
 precision highp sampler2D;
 precision highp sampler2DShadow;
-precision mediump sampler2DArray;
+precision highp sampler2DArray;
 
 layout(std140) uniform Frame {
     mat4 worldToClip;
@@ -148,6 +149,9 @@ void main() {
                    (1.0 - 0.16 * dot(normal.xz, toSun.xz) + 0.08 * dot(normal.xz, vec2(toSun.z, -toSun.x)));
     vec3 light = paint * (ambient + sunLight.rgb * sun * (0.3 + 0.75 * facing));
 
+    // Light that has bounced off the paint itself keeps the shade colourful instead of grey.
+    light += paint * paint * groundLight.rgb * 0.3 * (1.0 - sun * facing);
+
     float square = max(dot(normal, toEye), 0.0);
     float mirrorHeight = 2.0 * square * normal.y - toEye.y;
     vec3 mirrored = mix(groundLight.rgb * 0.6, horizon.rgb, smoothstep(-0.2, 0.15, mirrorHeight));
@@ -235,7 +239,8 @@ void main() {
     vec3 light = toLinear(mix(sqrt(zenith.rgb), sqrt(horizon.rgb), low * low));
 
     float fromSun = 1.0 - dot(ray, toSun.xyz);
-    light += sunLight.rgb * (0.3 * exp2(-9.0 * fromSun) * min(4.0 * height, 1.0) + 0.9 * exp2(-160.0 * fromSun));
+    light = mix(light, horizon.rgb, 0.55 * exp2(-8.0 * fromSun));
+    light += sunLight.rgb * 0.8 * exp2(-130.0 * fromSun);
     light += (sunLight.rgb + 0.5) * 2.0 * (1.0 - smoothstep(0.0007, 0.001, fromSun));
 
     // The clouds lie on a shallow dome. A second look, lower down, finds their shaded undersides.
@@ -274,7 +279,7 @@ vec3 slope(ivec2 texel, vec3 here, ivec2 step) {
 
 void main() {
     const int taps = 12;
-    ivec2 texel = ivec2((vPoint * 0.5 + 0.5) / pixel);
+    ivec2 texel = ivec2((vPoint * 0.5 + 0.5) / pixel - 0.25);
     vec3 here = seenAt(texel);
     vec3 normal = normalize(cross(slope(texel, here, ivec2(0, 1)), slope(texel, here, ivec2(1, 0))));
 
@@ -304,7 +309,8 @@ out vec4 result;
 
 void main() {
     vec2 texel = 1.0 / vec2(textureSize(picture, 0));
-    vec2 uv = vPoint * 0.5 + 0.5 + 0.5 * texel;
+    // From a corner between texels, four filtered taps weigh a whole tile evenly.
+    vec2 uv = ceil((vPoint * 0.5 + 0.5) / texel) * texel;
     vec2 across = vec2(texel.x, -texel.y);
     float hidden = texture(picture, uv + texel).r + texture(picture, uv - texel).r +
                    texture(picture, uv + across).r + texture(picture, uv - across).r;

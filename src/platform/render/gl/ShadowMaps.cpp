@@ -17,7 +17,7 @@ constexpr float kFarOverNear = 5;
 constexpr float kLead = 0.7F;
 /// Along the sun's rays, either way from the eye, in near radii.
 constexpr float kDepthOverNear = 12;
-constexpr float kToleranceInTexels = 1;
+constexpr float kToleranceInTexels = 2;
 
 }
 

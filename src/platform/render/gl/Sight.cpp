@@ -14,9 +14,8 @@ namespace {
 
 using Triangles = SolidDrawer::Triangles;
 
-/// Levels of detail round this down, by up to a half.
-constexpr float kToleranceInPixels = 0.9F;
-constexpr float kOutlineCoarseness = 1.5F;
+
+constexpr float kOutlineCoarseness = 2;
 /// How much of its bounding sphere a mesh is taken to fill, and how near one is taken to be from inside that.
 constexpr float kSolidShare = 0.75F;
 constexpr float kNearestToLarge = 8;
@@ -24,7 +23,7 @@ constexpr float kSmallestRadiusInPixels = 0.7F;
 
 }
 
-Sight::Sight(const Scenery& scenery, const View& view, Vec4 window, float pictureHeight) {
+Sight::Sight(const Scenery& scenery, const View& view, Vec4 window, float pictureHeight, float toleranceInPixels) {
     const Frustum frustum(view.WorldToClip(), window);
     const float pixelAtOneUnit = 2 * view.HalfExtent().y / pictureHeight;
 
@@ -35,7 +34,7 @@ Sight::Sight(const Scenery& scenery, const View& view, Vec4 window, float pictur
                                                       std::min(solid.radius / 4, kNearestToLarge));
         if (solid.radius <= pixel * kSmallestRadiusInPixels) continue;
 
-        const float tolerance = pixel * kToleranceInPixels;
+        const float tolerance = pixel * toleranceInPixels;
         const Vec4 tint(Vec3(solid.tint.ToVec4()), std::clamp(solid.tint.a, 0.0F, 1.0F));
         if (solid.screen || solid.fading) {
             (solid.screen ? screens : seeThrough).emplace_back(solid, tolerance, tint, Triangles::All);

@@ -14,7 +14,7 @@ namespace platform::gl {
 
 /// What one view sees of the scenery, sorted into the passes that draw it, each in its drawing order.
 struct Sight {
-    Sight(const Scenery& scenery, const View& view, Vec4 window, float pictureHeight);
+    Sight(const Scenery& scenery, const View& view, Vec4 window, float pictureHeight, float toleranceInPixels);
 
     using Items = std::vector<SolidDrawer::Item>;
 

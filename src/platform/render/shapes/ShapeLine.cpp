@@ -168,7 +168,9 @@ std::vector<Primitive> ReadShapeLine(const Node& node, const Reading& reading) {
         node.Fail("a plate, and only a plate, has three or more 'points'");
 
     const bool hasHeight = shape != Shape::Quad && shape != Shape::Disc && !line.from;
-    return Copies(MakePrimitive(shape, ReadSize(node.At(*name), hasHeight, reading), line), line);
+    const Primitive primitive = MakePrimitive(shape, ReadSize(node.At(*name), hasHeight, reading), line);
+if (shape == Shape::Plate && primitive.size.x * primitive.size.y == 0) node.Fail("the plate's outline has no area");
+return Copies(primitive, line);
 }
 
 }

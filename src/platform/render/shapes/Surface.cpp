@@ -101,8 +101,11 @@ Surface Spin(const Profile& profile, float radius, const Primitive& primitive, f
     const float toCorner = faceted ? 1 / std::cos(step / 2) : 1;
     const Vec3 stretch(primitive.size.x / 2 / radius, 1, primitive.size.z / 2 / radius);
 
-    Surface surface;
-    const auto addRow = [&](float angle, float normalAngle) {
+    // A flat, not a corner, looks along +z.
+const float start = -sweep / 2 + (faceted && primitive.arc == 360 && steps % 2 == 0 ? step / 2 : 0);
+
+Surface surface;
+const auto addRow = [&](float angle, float normalAngle) {
         const Vec3 out = Vec3(std::sin(angle), 0, std::cos(angle)) * toCorner;
         const Vec3 facing(std::sin(normalAngle), 0, std::cos(normalAngle));
         for (const ProfilePoint& point : profile)
@@ -110,7 +113,7 @@ Surface Spin(const Profile& profile, float radius, const Primitive& primitive, f
                                       glm::normalize((facing * point.normal.x + kUp * point.normal.y) / stretch)});
     };
     for (int i = 0; i < steps; ++i) {
-        const float from = step * static_cast<float>(i) - sweep / 2;
+        const float from = start + step * static_cast<float>(i);
         const float to = from + step;
         if (faceted || i == 0) addRow(from, faceted ? from + step / 2 : from);
         addRow(to, faceted ? from + step / 2 : to);
