@@ -44,6 +44,7 @@ void AddOptions(CLI::App& parser, CommandLine& into) {
     parser.add_option("--content", into.contentFolder, "Use another content folder")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
+    parser.add_flag("--debug-lines", into.debugLines, "Show the lines that components draw for designers");
     parser.add_flag("--check-content", into.checkContent, "Load all content, list what is wrong with it, and exit");
 }
 

@@ -21,6 +21,7 @@ struct CommandLine {
     std::string language;
     std::optional<int> frames;
     std::filesystem::path screenshot;
+    bool debugLines = false;
 };
 
 /// Gives an exit status instead once it has printed the help, the version, or what is wrong with an option.

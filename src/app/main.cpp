@@ -8,6 +8,7 @@
 #include "app/MainLoop.h"
 #include "platform/Engine.h"
 #include "platform/device/DataFolder.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/ContentCheck.h"
 
 namespace app {
@@ -50,6 +51,7 @@ void Play(const CommandLine& commandLine) {
     LogInfo("{} {} starts with seed {}", kGameName, kGameVersion, options.seed);
 
     Engine engine(options, GameTypes());
+    engine.GetWorld().Get<Renderer>().Debug().Shown = commandLine.debugLines;
     Launch(engine, commandLine.scene);
     if (commandLine.frames) {
         RunFrames(engine, *commandLine.frames);

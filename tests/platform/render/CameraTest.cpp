@@ -1,5 +1,4 @@
 #include "platform/render/Camera.h"
-
 #include "platform/render/FollowCamera.h"
 #include "support/TestWorld.h"
 
@@ -11,10 +10,12 @@ using support::IsNear;
 TEST(Camera, RaysGoThroughTheirScreenPoint) {
     support::TestWorld world;
     const auto& camera =
-        world.Build("{position: [1, 2, 3], rotation: [0, 90, 0], components: [Camera: {fieldOfView: 90}]}").Require<Camera>();
+        world.Build("{position: [1, 2, 3], rotation: [0, 90, 0], components: [Camera: {fieldOfView: 90}]}")
+            .Require<Camera>();
     EXPECT_THAT(camera.ScreenPointToRay({640, 360}).direction, IsNear(kRight));
     EXPECT_THAT(camera.ScreenPointToRay({1000, 720}).direction, IsNear(Normalized({1, 1, -1})));
-    EXPECT_THAT(Vec3(Vec2(camera.WorldToScreenPoint(camera.ScreenPointToRay({100, 50}).At(7))), 0), IsNear({100, 50, 0}, 0.1F));
+    EXPECT_THAT(Vec3(Vec2(camera.WorldToScreenPoint(camera.ScreenPointToRay({100, 50}).At(7))), 0),
+                IsNear({100, 50, 0}, 0.1F));
 }
 
 TEST(Camera, TheMainCameraIsKnownBeforeGameComponentsWakeAndOnlyWhileOn) {
@@ -24,7 +25,8 @@ TEST(Camera, TheMainCameraIsKnownBeforeGameComponentsWakeAndOnlyWhileOn) {
     };
     support::TestWorld world;
     SceneObject& player = world.Build(
-        "{active: false, children: [{name: Other, components: [Camera]}, {name: Eye, tag: MainCamera, components: [Camera]}]}");
+        "{active: false, children: [{name: Other, components: [Camera]}, {name: Eye, tag: MainCamera, components: "
+        "[Camera]}]}");
     const auto& asker = player.AddComponent<Asker>();
     player.SetActive(true);
     EXPECT_EQ(asker.found->Object().Name, "Eye");

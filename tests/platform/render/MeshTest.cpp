@@ -1,5 +1,4 @@
 #include "platform/render/Mesh.h"
-
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/shapes/Geometry.h"

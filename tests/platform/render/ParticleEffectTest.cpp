@@ -1,5 +1,4 @@
 #include "platform/render/ParticleEffect.h"
-
 #include "support/TestWorld.h"
 
 namespace platform {
@@ -21,9 +20,11 @@ TEST(ParticleEffect, RemovesItselfOnlyWhenTheEffectsBelowItAreDoneToo) {
 
 TEST(ParticleEffect, WaitsToBePlayedThenLoopsUntilStopped) {
     support::TestWorld world;
-    auto& effect = world.Build(R"(
+    auto& effect = world
+                       .Build(R"(
         components: [ParticleEffect: {playOnEnable: false, loop: true, rate: 20, lifetime: 0.5}]
-        children: [{components: [ParticleEffect: {loop: true, rate: 20, lifetime: 0.5}]}])").Require<ParticleEffect>();
+        children: [{components: [ParticleEffect: {loop: true, rate: 20, lifetime: 0.5}]}])")
+                       .Require<ParticleEffect>();
     world.Step(5);
     EXPECT_FALSE(effect.IsPlaying());
 

@@ -1,8 +1,7 @@
-#include "platform/render/Renderer.h"
-
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "support/TestWorld.h"
 
@@ -29,7 +28,9 @@ protected:
     }
 
     void Capture(const DrawList& overlay = {}) { picture = renderer.Capture(overlay); }
-    Pixel At(Vec2 pixel) const { return picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y)); }
+    Pixel At(Vec2 pixel) const {
+        return picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
+    }
     Hue HueAt(Vec3 point) const { return HueOf(At(camera.WorldToScreenPoint(point))); }
     long Count(Hue hue) const { return std::ranges::count(picture.pixels, hue, HueOf); }
 
@@ -72,7 +73,8 @@ TEST_F(RendererTest, ACrowdTakesNoMoreDrawCallsThanOneAndWhatIsUnseenTakesNone) 
 TEST_F(RendererTest, AnOverlayDrawsInFrontOfNearerThings) {
     Box({0, 0, 2}, "#ff0000");
     Box({0, 0, 9}, "#00ff00", 1, "Held");
-    camera.stack.emplace_back(world.Build("components: [Camera: {overlay: true, cullingMask: [Held]}]").Require<Camera>());
+    camera.stack.emplace_back(
+        world.Build("components: [Camera: {overlay: true, cullingMask: [Held]}]").Require<Camera>());
     Capture();
     EXPECT_EQ(HueAt({0, 0, 2}), Hue::Green);
     EXPECT_EQ(HueAt({0.4F, 0, 2}), Hue::Red);
@@ -169,7 +171,9 @@ TEST(Sprite, ADrawingIsMadeForItsSizeAndStandsInTheWorldTheRightWayRound) {
     EXPECT_GE(renderer.TextureOf(flag, {100, 150}).Pixels().height, 150);
 
     world.Build("components: [Camera]");
-    world.Build("{position: [0, 0, 2], rotation: [0, 90, 0], components: [SpriteRenderer: {sprite: flag, billboard: Upright}]}");
+    world.Build(
+        "{position: [0, 0, 2], rotation: [0, 90, 0], components: [SpriteRenderer: {sprite: flag, billboard: "
+        "Upright}]}");
     const Bitmap picture = renderer.Capture({});
     EXPECT_EQ(HueOf(picture.At(600, 330)), Hue::Red);
     EXPECT_EQ(HueOf(picture.At(680, 330)), Hue::Blue);

@@ -18,7 +18,6 @@ const Target& Sized(std::optional<Target>& target, glm::ivec2 size, int samples)
 
 /// Where a view sees the screens that show a texture: x and y from -1 to 1 across the picture, z in units ahead.
 Bounds WindowOf(const RenderTexture& texture, const Scenery& scenery, const View& view) {
-    
     const Mat4 worldToClip = view.WorldToClip();
     const Frustum frustum(worldToClip);
     Bounds covered;
@@ -31,7 +30,7 @@ Bounds WindowOf(const RenderTexture& texture, const Scenery& scenery, const View
             const Vec3 local = glm::mix(box.min, box.max, glm::bvec3(corner & 1, corner & 2, corner & 4));
             const Vec4 clip = worldToClip * solid.toWorld * Vec4(local, 1);
             if (clip.w < view.nearPlane) return {Vec3(-1, -1, 0), Vec3(1, 1, 0)};
- covered.Include(Vec3(Vec2(clip) / clip.w, clip.w));
+            covered.Include(Vec3(Vec2(clip) / clip.w, clip.w));
         }
     }
     return covered;
@@ -71,8 +70,8 @@ const Target& Compositor::Compose(const Shot& shot, const DrawList& overlay, glm
         PaintScreens(shot);
         const Target& target = fine ? Sized(_multisampled, size, kSamples) : frame;
         Painter::Options options{.occlusion = fine, .screens = &_screens};
-if (!fine) options.toleranceInPixels = kRoughToleranceInPixels;
-_painter.Paint(shot.scenery, *shot.view, target, options);
+        if (!fine) options.toleranceInPixels = kRoughToleranceInPixels;
+        _painter.Paint(shot.scenery, *shot.view, target, options);
         for (const View& view : shot.overlays)
             _painter.Paint(shot.scenery, view, target, {.backdrop = Painter::Backdrop::Kept});
         if (fine) target.CopyTo(frame, GL_COLOR_BUFFER_BIT);
@@ -93,14 +92,15 @@ void Compositor::PaintScreens(const Shot& shot) {
         });
     });
     for (auto [texture, view] : shot.textureViews) {
-const Bounds seen = WindowOf(*texture, shot.scenery, *shot.view);
-const Rect window = Rect{seen.min, seen.max}.Intersection({Vec2(-1), Vec2(1)});
-if (window.IsEmpty()) continue;
-// A window shows only what lies beyond it.
-view.nearPlane = std::max(view.nearPlane, std::min(seen.min.z, view.farPlane / 2));
+        const Bounds seen = WindowOf(*texture, shot.scenery, *shot.view);
+        const Rect window = Rect{seen.min, seen.max}.Intersection({Vec2(-1), Vec2(1)});
+        if (window.IsEmpty()) continue;
+        // A window shows only what lies beyond it.
+        view.nearPlane = std::max(view.nearPlane, std::min(seen.min.z, view.farPlane / 2));
         const Target& target =
             _screens.try_emplace(texture, glm::ivec2(texture->width, texture->height), 1).first->second;
-        _painter.Paint(shot.scenery, view, target, {.toleranceInPixels = kRoughToleranceInPixels, .window = Vec4(window.min, window.max)});
+        _painter.Paint(shot.scenery, view, target,
+                       {.toleranceInPixels = kRoughToleranceInPixels, .window = Vec4(window.min, window.max)});
     }
 }
 

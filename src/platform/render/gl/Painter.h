@@ -32,8 +32,8 @@ public:
     struct Options {
         Backdrop backdrop = Backdrop::Sky;
         bool occlusion = false;
-/// How far a curve may stray from the true one. Levels of detail round it down, by up to a half.
-float toleranceInPixels = 0.6F;
+        /// How far a curve may stray from the true one. Levels of detail round it down, by up to a half.
+        float toleranceInPixels = 0.6F;
         float shadowRadius = 17;
         Vec4 window{-1, -1, 1, 1};  // the part of the picture that is needed
         /// The pictures that screens may show. A screen whose picture is not here is left out.

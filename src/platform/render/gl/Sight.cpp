@@ -14,7 +14,6 @@ namespace {
 
 using Triangles = SolidDrawer::Triangles;
 
-
 constexpr float kOutlineCoarseness = 2;
 /// How much of its bounding sphere a mesh is taken to fill, and how near one is taken to be from inside that.
 constexpr float kSolidShare = 0.75F;

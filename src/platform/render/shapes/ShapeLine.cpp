@@ -169,8 +169,8 @@ std::vector<Primitive> ReadShapeLine(const Node& node, const Reading& reading) {
 
     const bool hasHeight = shape != Shape::Quad && shape != Shape::Disc && !line.from;
     const Primitive primitive = MakePrimitive(shape, ReadSize(node.At(*name), hasHeight, reading), line);
-if (shape == Shape::Plate && primitive.size.x * primitive.size.y == 0) node.Fail("the plate's outline has no area");
-return Copies(primitive, line);
+    if (shape == Shape::Plate && primitive.size.x * primitive.size.y == 0) node.Fail("the plate's outline has no area");
+    return Copies(primitive, line);
 }
 
 }

@@ -102,10 +102,10 @@ Surface Spin(const Profile& profile, float radius, const Primitive& primitive, f
     const Vec3 stretch(primitive.size.x / 2 / radius, 1, primitive.size.z / 2 / radius);
 
     // A flat, not a corner, looks along +z.
-const float start = -sweep / 2 + (faceted && primitive.arc == 360 && steps % 2 == 0 ? step / 2 : 0);
+    const float start = -sweep / 2 + (faceted && primitive.arc == 360 && steps % 2 == 0 ? step / 2 : 0);
 
-Surface surface;
-const auto addRow = [&](float angle, float normalAngle) {
+    Surface surface;
+    const auto addRow = [&](float angle, float normalAngle) {
         const Vec3 out = Vec3(std::sin(angle), 0, std::cos(angle)) * toCorner;
         const Vec3 facing(std::sin(normalAngle), 0, std::cos(normalAngle));
         for (const ProfilePoint& point : profile)
