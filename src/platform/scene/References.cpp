@@ -14,6 +14,14 @@ const ReferenceScope& ScopeOf(const Node& node, const Reading& reading) {
     return *reading.scope;
 }
 
+/// Splits "Path:Member" into the object and the name after the colon. Without a path the object is the own one.
+std::pair<SceneObject&, std::string> ReadMember(const Node& node, const Reading& reading) {
+    const std::string& text = node.Text();
+    const size_t colon = text.find(':');
+    const std::string path = colon != std::string::npos ? text.substr(0, colon) : ".";
+    return {ScopeOf(node, reading).Resolve(path, node), text.substr(colon + 1)};
+}
+
 void Bind(Event<>& event, SceneObject& target, const std::string& action, const Node& place) {
     if (action == "Activate") return event.Subscribe(target, [&target] { target.SetActive(true); });
     if (action == "Deactivate") return event.Subscribe(target, [&target] { target.SetActive(false); });
@@ -66,12 +74,18 @@ SceneObject& ReadObject(const Node& node, const Reading& reading) {
     return ScopeOf(node, reading).Resolve(node.Text(), node);
 }
 
+Component& ReadComponent(const Node& node, const Reading& reading) {
+    const auto [object, className] = ReadMember(node, reading);
+    for (Component* component : object.GetComponents<Component>()) {
+        if (component->Type().Name() == className) return *component;
+    }
+    node.Fail(fmt::format("{} has no {}", object.Name, className));
+}
+
 void Read(const Node& node, Event<>& event, const Reading& reading) {
     for (const Node& binding : node.Items()) {
-        const std::string& text = binding.Text();
-        const size_t colon = text.find(':');
-        const std::string path = colon != std::string::npos ? text.substr(0, colon) : ".";
-        Bind(event, ScopeOf(binding, reading).Resolve(path, binding), text.substr(colon + 1), binding);
+        const auto [target, action] = ReadMember(binding, reading);
+        Bind(event, target, action, binding);
     }
 }
 

@@ -27,6 +27,8 @@ private:
 };
 
 SceneObject& ReadObject(const Node& node, const Reading& reading);
+/// Where a field takes components of any class, each is written "Path:Class", or "Class" for the own object's.
+Component& ReadComponent(const Node& node, const Reading& reading);
 
 /// A reference to an object, or to a component by its object; `~` for none.
 template <class T>
@@ -35,6 +37,8 @@ void Read(const Node& node, Ref<T>& reference, const Reading& reading) {
         reference = nullptr;
     } else if constexpr (std::same_as<T, SceneObject>) {
         reference = ReadObject(node, reading);
+    } else if constexpr (std::same_as<T, Component>) {
+        reference = static_cast<T&>(ReadComponent(node, reading));
     } else {
         reference = ReadObject(node, reading).GetComponent<T>();
         if (!reference) node.FailExpecting("an object with a " + TypeName(typeid(T)));
