@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "services/Types.h"
+#include "player/Types.h"
 #include "utilities/Types.h"
 
 namespace app {
@@ -8,6 +9,7 @@ namespace app {
 TypeRegistry GameTypes() {
     TypeRegistry types;
     services::AddServiceTypes(types);
+    player::AddPlayerTypes(types);
     utilities::AddUtilityTypes(types);
     return types;
 }

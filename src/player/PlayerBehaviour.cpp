@@ -1,0 +1,39 @@
+#include "player/PlayerBehaviour.h"
+
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
+
+namespace player {
+
+void PlayerBehaviour::Describe(Schema<PlayerBehaviour>& schema) {
+    schema.Field("components", &PlayerBehaviour::components);
+    schema.Field("UiCamera", &PlayerBehaviour::UiCamera);
+    schema.Field("TankShootButton", &PlayerBehaviour::TankShootButton);
+    schema.Needs<RigidBody>();
+}
+
+void PlayerBehaviour::OnCreate() {
+    _mainCamera = Camera::Main(GetWorld());
+    _rigidbody = Require<RigidBody>();
+    _instance = this;
+}
+
+void PlayerBehaviour::DisableComponents() {
+    ChangeComponentsState(false);
+    _mainCamera->Object().SetActive(false);
+    _rigidbody->SetConstraints(RigidBodyConstraints::FreezeAll);
+}
+
+void PlayerBehaviour::EnableComponents() {
+    ChangeComponentsState(true);
+    _mainCamera->Object().SetActive(true);
+    _rigidbody->SetConstraints(RigidBodyConstraints::FreezeRotation);
+}
+
+void PlayerBehaviour::ChangeComponentsState(bool state) {
+    for (const Ref<Component>& component : components) {
+        if (component) SetState(*component, state);
+    }
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace player {
+
+void AddPlayerTypes(TypeRegistry& types);
+
+}
