@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/device/Device.h"
 
@@ -21,6 +22,7 @@ struct CommandLine {
     std::string language;
     std::optional<int> frames;
     std::filesystem::path screenshot;
+    std::vector<std::string> designerCommands;
     bool debugLines = false;
 };
 

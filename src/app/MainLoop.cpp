@@ -12,6 +12,8 @@ namespace app {
 void RunInRealTime(Engine& engine) {
     using WallClock = std::chrono::steady_clock;
     const Device& device = engine.GetWorld().Get<Device>();
+    engine.Draw();  // the first picture takes long, and the game should not run on meanwhile
+    LogInfo("The window is open");
 
     WallClock::time_point lastFrame = WallClock::now();
     WallClock::time_point due = lastFrame;

@@ -2,12 +2,14 @@
 #include <random>
 
 #include "app/CommandLine.h"
+#include "app/DesignerCommand.h"
 #include "app/GameTypes.h"
 #include "app/Identity.h"
 #include "app/Launch.h"
 #include "app/MainLoop.h"
 #include "platform/Engine.h"
 #include "platform/device/DataFolder.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ContentCheck.h"
 
@@ -45,19 +47,32 @@ EngineOptions OptionsFor(const CommandLine& commandLine) {
     };
 }
 
+/// With the seed, this is what is needed to find a reported spot again.
+void LogWhereabouts(World& world) {
+    const Camera* camera = Camera::Main(world);
+    if (camera == nullptr) return;
+    const Vec3 eye = camera->Object().Position();
+    LogInfo("Left {} with the camera at {:.2f} {:.2f} {:.2f} heading {:.1f}", world.Scenes().Active().Name(), eye.x,
+            eye.y, eye.z, camera->Object().EulerAngles().y);
+}
+
 void Play(const CommandLine& commandLine) {
     const EngineOptions options = OptionsFor(commandLine);
     OpenLogFile(options.dataFolder / "tumbleyard.log");
     LogInfo("{} {} starts with seed {}", kGameName, kGameVersion, options.seed);
 
     Engine engine(options, GameTypes());
-    engine.GetWorld().Get<Renderer>().Debug().Shown = commandLine.debugLines;
+    World& world = engine.GetWorld();
+    world.Get<Renderer>().Debug().Shown = commandLine.debugLines;
     Launch(engine, commandLine.scene);
+    for (const std::string& command : commandLine.designerCommands) RunDesignerCommand(world.Scenes().Active(), command);
+
     if (commandLine.frames) {
         RunFrames(engine, *commandLine.frames);
     } else {
         RunInRealTime(engine);
     }
+    LogWhereabouts(world);
     if (!commandLine.screenshot.empty()) engine.Screenshot().SavePng(commandLine.screenshot);
 }
 
