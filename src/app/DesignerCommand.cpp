@@ -19,8 +19,8 @@ void RunDesignerCommand(const Scene& scene, std::string_view command) {
             offered += fmt::format("\n  {}:{}", component->Object().Path(), name);
         }
     }
-    throw std::invalid_argument(
-        fmt::format("there is no command '{}'; {} offers:{}", command, scene.Name(), offered.empty() ? " none" : offered));
+    throw std::invalid_argument(fmt::format("there is no command '{}'; {} offers:{}", command, scene.Name(),
+                                            offered.empty() ? " none" : offered));
 }
 
 }

@@ -1,7 +1,7 @@
 #include "app/GameTypes.h"
 
-#include "services/Types.h"
 #include "player/Types.h"
+#include "services/Types.h"
 #include "utilities/Types.h"
 
 namespace app {

@@ -65,7 +65,8 @@ void Play(const CommandLine& commandLine) {
     World& world = engine.GetWorld();
     world.Get<Renderer>().Debug().Shown = commandLine.debugLines;
     Launch(engine, commandLine.scene);
-    for (const std::string& command : commandLine.designerCommands) RunDesignerCommand(world.Scenes().Active(), command);
+    for (const std::string& command : commandLine.designerCommands)
+        RunDesignerCommand(world.Scenes().Active(), command);
 
     if (commandLine.frames) {
         RunFrames(engine, *commandLine.frames);

@@ -52,7 +52,7 @@ struct Engine::Systems {
     SystemHost systemHost{};
     Provided<Device> device{world, options.device, options.host != nullptr ? *options.host : systemHost};
     Provided<Input> input{world};
-    Provided<Preferences> preferences{world, options.dataFolder / "preferences.db"};
+    Provided<Preferences> preferences{world, options.dataFolder / Preferences::kFileName};
     Provided<Scheduler> scheduler{world};
     Provided<Tweens> tweens{world};
     Provided<Scopes> scopes{world, world.Scenes()};

@@ -9,8 +9,6 @@
 
 namespace platform {
 
-Preferences::Preferences() = default;
-
 Preferences::Preferences(const std::filesystem::path& file) {
     try {
         _file = std::make_unique<PreferencesFile>(file, _values);

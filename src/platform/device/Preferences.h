@@ -17,8 +17,9 @@ class PreferencesFile;
 /// all. Nothing here throws: when the file cannot be written there is one warning, and the game plays on.
 class Preferences {
 public:
-    /// Preferences that last for this run only.
-    Preferences();
+    /// In the data folder.
+    static constexpr const char* kFileName = "preferences.db";
+
     explicit Preferences(const std::filesystem::path& file);
     ~Preferences();
 

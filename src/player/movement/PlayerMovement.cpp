@@ -12,7 +12,7 @@
 namespace player {
 namespace {
 
-constexpr float kPutBackHeight = 3;     // above the start
+constexpr float kPutBackHeight = 3;      // above the start
 constexpr float kSilentStepHeight = 10;  // above whatever is below
 
 }
