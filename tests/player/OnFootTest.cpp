@@ -18,14 +18,9 @@ using support::IsNear;
 class OnFoot : public testing::Test {
 protected:
     OnFoot() {
-        Build("{position: [500, -1, 0], components: [BoxCollider: {size: [100, 2, 100]}]}");
+        game.Build("{position: [500, -1, 0], components: [BoxCollider: {size: [100, 2, 100]}]}");
         game.PlacePlayer(home + kUp * 0.1F);
         game.Wait(0.5F);
-    }
-
-    SceneObject& Build(std::string_view yaml) {
-        World& world = game.GetWorld();
-        return world.Instantiate(*ReadAs<const Template*>(Node::Parse(yaml, "test"), {world.GetContent()}));
     }
 
     /// The fire button shows once there is something to fire.
@@ -66,7 +61,7 @@ TEST_F(OnFoot, TheViewMovesEvenlyInEveryFrameAndStopsAtOnce) {
 }
 
 TEST_F(OnFoot, WalksUpATwentyDegreeRampAndStandsStillOnIt) {
-    Build("{position: [500, 3.64, 12], components: [MeshCollider: {shape: Wedge, size: [6, 7.28, 20]}]}");
+    game.Build("{position: [500, 3.64, 12], components: [MeshCollider: {shape: Wedge, size: [6, 7.28, 20]}]}");
     game.WalkTo(home + kForward * 12.0F);
     game.Wait(0.2F);
     const Vec3 stood = body.Position();
@@ -76,7 +71,7 @@ TEST_F(OnFoot, WalksUpATwentyDegreeRampAndStandsStillOnIt) {
 }
 
 TEST_F(OnFoot, SlidesAlongAThinWallAndFliesUpIt) {
-    Build("{position: [500, 20, 2], components: [BoxCollider: {size: [80, 40, 0.05]}]}");
+    game.Build("{position: [500, 20, 2], components: [BoxCollider: {size: [80, 40, 0.05]}]}");
     const HeldFinger stick = game.PushJoystick({1, 1});
     game.Wait(2);
     game.HoldFor("JetpackButton", 2);
@@ -175,7 +170,7 @@ TEST_F(OnFoot, TheCrosshairSitsWhereTheRaysGo) {
 }
 
 TEST_F(OnFoot, ACameraRigFollowsOnlyTheLatestFingerInsideItsZone) {
-    const SceneObject& rig = Build(R"(
+    const SceneObject& rig = game.Build(R"(
         components: [CameraMovement: {controlZone: Zone, touchXSpeed: 0.5, minYRotation: -30, maxYRotation: 30}]
         children:
           - components: [Canvas]

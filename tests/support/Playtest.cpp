@@ -85,6 +85,10 @@ SceneObject& Playtest::Place(std::string_view templatePath, Vec3 position, float
     return GetWorld().Instantiate(source, position, AngleAxis(heading, kUp));
 }
 
+SceneObject& Playtest::Build(std::string_view yaml) {
+    return GetWorld().Instantiate(*ReadAs<const Template*>(Node::Parse(yaml, "test"), {GetWorld().GetContent()}));
+}
+
 void Playtest::Fail(std::string_view reason) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::string picture = fmt::format("failures/{}.{}", test.test_suite_name(), test.name());

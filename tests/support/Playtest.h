@@ -110,6 +110,8 @@ public:
     void PlacePlayer(Vec3 position);
     /// For setting a stage: a copy of the template at this content path.
     SceneObject& Place(std::string_view templatePath, Vec3 position, float heading = 0);
+    /// For setting a stage: an object from YAML, written as a template is.
+    SceneObject& Build(std::string_view yaml);
 
     [[noreturn]] void Fail(std::string_view reason);
 
