@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 
+#include "creatures/Types.h"
+#include "model/Types.h"
 #include "player/Types.h"
 #include "services/Types.h"
 #include "utilities/Types.h"
@@ -8,6 +10,8 @@ namespace app {
 
 TypeRegistry GameTypes() {
     TypeRegistry types;
+    model::AddModelTypes(types);
+    creatures::AddCreatureTypes(types);
     services::AddServiceTypes(types);
     player::AddPlayerTypes(types);
     utilities::AddUtilityTypes(types);

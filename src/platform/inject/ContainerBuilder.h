@@ -56,6 +56,11 @@ public:
     /// A step that runs once the container stands, in the order of these calls.
     void AfterBuild(std::function<void(Container&)> step) { _afterBuild.push_back(std::move(step)); }
 
+    /// A container of all that has been registered. Running the after-build steps is the scope's business.
+    std::unique_ptr<Container> Build(Container* parent) {
+        return std::make_unique<Container>(std::move(_registrations), parent);
+    }
+
 private:
     friend class LifetimeScope;
 

@@ -14,8 +14,7 @@ void LifetimeScope::Build(const LifetimeScope* parent) {
     builder.RegisterInstance(*this);
     Configure(builder);
 
-    _container = std::make_unique<Container>(std::move(builder._registrations),
-                                             parent != nullptr ? &parent->GetContainer() : nullptr);
+    _container = builder.Build(parent != nullptr ? &parent->GetContainer() : nullptr);
     for (const auto& step : builder._afterBuild) step(*_container);
     for (const Ref<SceneObject>& object : autoInjectObjects) _container->InjectHierarchy(*object);
 }

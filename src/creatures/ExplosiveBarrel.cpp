@@ -1,0 +1,44 @@
+#include "creatures/ExplosiveBarrel.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace creatures {
+namespace {
+
+constexpr float kDamageRadius = 5;
+constexpr float kDamage = 150;
+
+}
+
+void ExplosiveBarrel::Describe(Schema<ExplosiveBarrel>& schema) {
+    schema.Action("OnExplode", &ExplosiveBarrel::OnExplode);
+}
+
+void ExplosiveBarrel::SetUpBarrel(const model::HealthSettings& healthSettings,
+                                  TemplateOf<ParticleEffect> explodeEffect) {
+    explosionEffect = explodeEffect;
+    _startHealth = _health = healthSettings.StartHealth;
+}
+
+void ExplosiveBarrel::TakeDamage(float damage, SceneObject* attacker, SceneObject* /*damagePosition*/) {
+    _health -= damage;
+    if (_health <= 0) OnExplode();
+    OnDamageTaken.Raise(attacker);
+}
+
+void ExplosiveBarrel::OnExplode() {
+    if (!_isExplode) Explode();
+}
+
+void ExplosiveBarrel::Explode() {
+    _isExplode = true;  // first, since a neighbour's blast comes back to this barrel
+    const Vec3 center = Object().Position();
+    for (const Ref<Collider>& collider : GetWorld().Get<Physics>().OverlapSphere(center, kDamageRadius)) {
+        if (auto* victim = collider->GetComponent<IDamageble>()) victim->TakeDamage(kDamage, nullptr, nullptr);
+    }
+    GetWorld().Instantiate(*explosionEffect, center);
+    Object().Destroy();
+}
+
+}

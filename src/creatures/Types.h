@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace creatures {
+
+void AddCreatureTypes(TypeRegistry& types);
+
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Prelude.h"
+#include "model/IDraggable.h"
+
+namespace platform {
+class Animator;
+class RigidBody;
+}
+
+namespace creatures {
+
+class CalmarDamageAnimations;
+class CreatedEntityObjectAttack;
+class CreatedEntityObjectMovement;
+class CreatedObjectHealth;
+class RagdollOperations;
+
+/// Tells a creature's animator what the creature is doing. At death it throws the body as a ragdoll, and some seconds
+/// later shrinks and destroys it.
+///
+/// It can be carried as a frozen ragdoll, but the player's tools find the CreatedObject before it.
+class CreatedEntityObjectAnimator final : public Component, public model::IDraggable {
+public:
+    /// The last two may be null.
+    void SetUpAnimator(Animator& animator, RagdollOperations* ragdollOperations,
+                       CalmarDamageAnimations* calmarDamageAnimations);
+
+    /// The heading, on the level.
+    Vec3 GetDirection() const;
+
+    void OnDragStart(SceneObject& parent) override;
+    void OnDragEnd() override;
+    SceneObject& GetDraggableTransform() override { return Object(); }
+    bool IsDragging() const override { return _isDragging; }
+    model::CreatedObjectType GetType() const override { return model::CreatedObjectType::Entity; }
+    model::CreatedObject* GetObject() override { return nullptr; }
+
+private:
+    void OnCreate() override;
+    void OnFrame() override { UpdateAnimator(); }
+
+    void UpdateAnimator();
+    void OnDead();
+    Task RemoveBody();
+
+    Ref<Animator> _animator;
+    Ref<CreatedEntityObjectMovement> _movement;
+    Ref<CreatedObjectHealth> _health;
+    Ref<CreatedEntityObjectAttack> _attack;
+    Ref<CalmarDamageAnimations> _calmarDamageAnimations;
+    Ref<RagdollOperations> _ragdollOperations;
+    Ref<RigidBody> _rigidbody;
+    Ref<Collider> _collider;
+    bool _isDragging = false;
+};
+
+}

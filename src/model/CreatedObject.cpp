@@ -1,0 +1,189 @@
+#include "model/CreatedObject.h"
+
+#include <algorithm>
+
+#include "creatures/CreatedEntityObjectMovement.h"
+#include "creatures/badges/CreatedObjectEmoji.h"
+#include "creatures/badges/CreatedObjectLevel.h"
+#include "creatures/combat/CreatedEntityObjectActionBehaviour.h"
+#include "creatures/combat/CreatedEntityObjectAttack.h"
+#include "creatures/health/CreatedObjectHealth.h"
+#include "creatures/singers/TunlingsAudioController.h"
+#include "creatures/singers/Voice.h"
+#include "model/CreatedObject_SO.h"
+#include "model/CreatedObjectsCollection.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Outline.h"
+
+namespace model {
+namespace {
+
+constexpr float kOutlineWidth = 5;
+constexpr float kVoiceReach = 30;
+
+void Show(const Ref<SceneObject>& particle, bool shown) {
+    if (particle) particle->SetActive(shown);
+}
+
+}
+
+void CreatedObject::Describe(Schema<CreatedObject>& schema) {
+    schema.Field("ModelParent", &CreatedObject::ModelParent);
+    schema.Field("spawnDuration", &CreatedObject::spawnDuration).AtLeast(0);
+    schema.Field("spawnEase", &CreatedObject::spawnEase);
+    schema.Field("redTeamParticle", &CreatedObject::redTeamParticle);
+    schema.Field("blueTeamParticle", &CreatedObject::blueTeamParticle);
+    schema.Field("downVelocity", &CreatedObject::downVelocity).AtLeast(0);
+    schema.Field("groundLayerLength", &CreatedObject::groundLayerLength).AtLeast(0);
+    schema.Field("groundLayer", &CreatedObject::groundLayer);
+    schema.Field("attackCenter", &CreatedObject::attackCenter);
+    schema.Field("OutFromControlPosition", &CreatedObject::OutFromControlPosition);
+    schema.Action("DeleteEntity", &CreatedObject::DeleteEntity);
+}
+
+void CreatedObject::Inject(Container& container) { _collection = container.Resolve<CreatedObjectsCollection>(); }
+
+void CreatedObject::SetUp(const CreatedObject_SO& data, const Parts& parts) {
+    Collider = GetComponent<platform::Collider>();
+    _outline = parts.outline;
+    if (_outline) {
+        _outline->mode = OutlineMode::Visible;
+        _outline->width = kOutlineWidth;
+    }
+    if (parts.redTeamParticle != nullptr) {
+        redTeamParticle = parts.redTeamParticle;
+        blueTeamParticle = parts.blueTeamParticle;
+    }
+    CurrentObjectData = &data;
+    CreatedObjectType = data.GetCreatedObjectType();
+    _createdObjectEmoji = parts.emoji;
+    CreatedObjectLevel = parts.level;
+    if (parts.health != nullptr) {
+        Health = parts.health;
+        Health->OnDead.Subscribe(*this, &CreatedObject::OnDead);
+    }
+    CreatedEntityObjectActionBehaviour = GetComponent<creatures::CreatedEntityObjectActionBehaviour>();
+    Attack = GetComponent<creatures::CreatedEntityObjectAttack>();
+    Movement = GetComponent<creatures::CreatedEntityObjectMovement>();
+    if (Attack) Attack->OnTeamChange.Subscribe(*this, &CreatedObject::OnTeamChange);
+    if (!_collection) _collection = parts.collection;
+}
+
+void CreatedObject::AddScale(float scale) {
+    TweenScale(Object(), std::max(scale, 1.0F), spawnDuration).Eased(Ease::InOutExpo);
+}
+
+void CreatedObject::SetupAudioSource(const AudioClip* clip) {
+    if (clip == nullptr) return;
+    _source = Object().AddComponent<AudioSource>();
+    _source->Positional = true;
+    _source->Rolloff = Rolloff::Linear;
+    _source->MaxDistance = kVoiceReach;
+    creatures::StartVoice(*_source, clip);
+}
+
+void CreatedObject::EnableOutline() {
+    if (_outline) _outline->SetEnabled(true);
+}
+
+void CreatedObject::DisableOutline() {
+    if (_outline) _outline->SetEnabled(false);
+}
+
+void CreatedObject::OnControl(Camera& controlCamera) {
+    Movement->OnControl(controlCamera);
+    CreatedEntityObjectActionBehaviour->OnControl();
+    Attack->OnControl(attackCenter.Get());
+    DisableOutline();
+}
+
+void CreatedObject::OnControlCancel() {
+    Attack->OnControlCancel();
+    Movement->OnControlCancel();
+    CreatedEntityObjectActionBehaviour->OnControlCancel();
+}
+
+void CreatedObject::DeleteEntity() {
+    switch (Attack->TeamType) {
+        case CreatedObjectTeamType::Blue: return _collection->RemoveBlueEntity(*this);
+        case CreatedObjectTeamType::Red: return _collection->RemoveRedEntity(*this);
+        case CreatedObjectTeamType::None: return _collection->RemoveEntity(*this);
+    }
+}
+
+void CreatedObject::OnDragStart(SceneObject& parent) {
+    _isDragging = true;
+    if (Collider) Collider->SetEnabled(false);
+    if (Rigidbody) {
+        Rigidbody->SetConstraints(RigidBodyConstraints::FreezeAll);
+        Rigidbody->SetUseGravity(false);
+    }
+    _lastParent = Object().Parent();
+    Object().SetParent(&parent);
+    Object().SetLocalPosition(Vec3(0));
+    const bool keepsHeading =
+        CreatedObjectType == model::CreatedObjectType::Entity || CreatedObjectType == model::CreatedObjectType::Vornel;
+    if (!keepsHeading) Object().SetLocalRotation(kNoRotation);
+}
+
+void CreatedObject::OnDragEnd() {
+    _isDragging = false;
+    if (Collider) Collider->SetEnabled(true);
+    if (Rigidbody) {
+        Rigidbody->SetConstraints(RigidBodyConstraints::None);
+        Rigidbody->SetUseGravity(true);
+    }
+    Object().SetParent(_lastParent.Get());
+    _lastParent = nullptr;
+}
+
+void CreatedObject::OnCreate() {
+    Collider = GetComponent<platform::Collider>();
+    Rigidbody = GetComponent<RigidBody>();
+}
+
+void CreatedObject::OnEnable() {
+    creatures::TunlingsAudioController::AllTunlinSoundUpdate.Subscribe(*this, &CreatedObject::RestartSound);
+}
+
+void CreatedObject::OnDisable() {
+    creatures::TunlingsAudioController::AllTunlinSoundUpdate.Unsubscribe(*this, &CreatedObject::RestartSound);
+}
+
+void CreatedObject::OnPhysicsStep() {
+    // A body that its agent owns ignores forces, which spares a crowd its rays.
+    if (!Rigidbody || Rigidbody->IsOwnedByAgent()) return;
+    if (GetWorld().Get<Physics>().Raycast({Object().Position(), -kUp}, groundLayerLength, groundLayer)) {
+        Rigidbody->AddForce(-kUp * downVelocity);
+    }
+}
+
+void CreatedObject::OnFrame() {
+    if (_source && Health && Health->IsDeadFlag()) creatures::WindDownVoice(*_source, DeltaTime());
+}
+
+void CreatedObject::OnDestroy() { OnObjectDestroy.Raise(*this); }
+
+void CreatedObject::OnTeamChange(CreatedObjectTeamType team) {
+    if (team == CreatedObjectTeamType::None) return;
+    Show(redTeamParticle, team == CreatedObjectTeamType::Red);
+    Show(blueTeamParticle, team == CreatedObjectTeamType::Blue);
+}
+
+void CreatedObject::OnDead() {
+    DeleteEntity();
+    if (!CreatedObjectLevel || !_createdObjectEmoji) return;
+    CreatedObjectLevel->OnDead();
+    _createdObjectEmoji->OnDead();
+    Show(redTeamParticle, false);
+    Show(blueTeamParticle, false);
+}
+
+void CreatedObject::RestartSound() {
+    if (_source) creatures::RestartVoice(*_source);
+}
+
+}

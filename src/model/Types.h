@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace model {
+
+void AddModelTypes(TypeRegistry& types);
+
+}
