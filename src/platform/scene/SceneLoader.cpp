@@ -58,8 +58,11 @@ void SceneLoader::ApplyChanges() {
             request.change->failure = std::current_exception();
             if (request.change->OnDone.ListenerCount() == 0) LogError("{}", error.what());
         }
+        // What the awaiter asks for next goes ahead of the queue, so that nothing cuts into a switch of two steps.
+        const std::deque<Request> waiting = std::exchange(_requests, {});
         request.change->done = true;
         request.change->OnDone.Raise();
+        _requests.insert(_requests.end(), waiting.begin(), waiting.end());
         if (loaded != nullptr) OnSceneReady.Raise(*loaded);
     }
 }
