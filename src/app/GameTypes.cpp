@@ -4,6 +4,7 @@
 #include "model/Types.h"
 #include "player/Types.h"
 #include "services/Types.h"
+#include "shell/Types.h"
 #include "utilities/Types.h"
 
 namespace app {
@@ -14,6 +15,7 @@ TypeRegistry GameTypes() {
     creatures::AddCreatureTypes(types);
     services::AddServiceTypes(types);
     player::AddPlayerTypes(types);
+    shell::AddShellTypes(types);
     utilities::AddUtilityTypes(types);
     return types;
 }

@@ -2,6 +2,8 @@
 
 #include "Prelude.h"
 #include "services/analytics/AnalyticsInit.h"
+#include "shell/scopes/BootController.h"
+#include "shell/scopes/BootLifetimeScope.h"
 
 namespace app {
 namespace {
@@ -20,7 +22,16 @@ void SeeThrough(Engine& engine, const SceneLoader::Change& load) {
 void Launch(Engine& engine, std::string_view scene) {
     services::AnalyticsInit::Activate(engine.GetWorld());
     SceneLoader& scenes = engine.GetWorld().Scenes();
+    const Referable launching;
+    if (!scene.empty()) {
+        scenes.OnSceneCreated.Subscribe(launching, [index = scenes.IndexOf(scene)](const Scene& created) {
+            const auto* boot = created.FindComponent<shell::BootLifetimeScope>();
+            if (boot == nullptr || index == kBootScene) return;
+            boot->GetContainer().Resolve<shell::BootController>().FirstSceneIndex = index;
+        });
+    }
     SeeThrough(engine, scenes.Load(kBootScene));
+    // Other content may boot without leading anywhere; and a scene that failed to load throws when asked for again.
     if (!scene.empty() && scene != scenes.Active().Name()) SeeThrough(engine, scenes.Load(scene));
 }
 

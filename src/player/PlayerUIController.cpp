@@ -2,6 +2,7 @@
 
 #include "platform/ui/widgets/Button.h"
 #include "player/controls/JSCustomButton.h"
+#include "shell/catalogue/ModelsMenuController.h"
 
 namespace player {
 
@@ -18,7 +19,10 @@ void PlayerUIController::Describe(Schema<PlayerUIController>& schema) {
     schema.Field("playerUiObjects", &PlayerUIController::playerUiObjects);
 }
 
-void PlayerUIController::OnCreate() { ShootButton->Object().SetActive(false); }
+void PlayerUIController::OnCreate() {
+    ShootButton->Object().SetActive(false);
+    shell::ModelsMenuController::OnMenuOpen.Subscribe(*this, &PlayerUIController::OnMenuOpen);
+}
 
 void PlayerUIController::OnMenuOpen() { ShootButton->Object().SetActive(true); }
 

@@ -16,10 +16,12 @@ SceneLoader::Change SceneLoader::Load(int buildIndex, LoadMode mode) {
     return Queue(buildIndex, mode);
 }
 
-SceneLoader::Change SceneLoader::Load(std::string_view name, LoadMode mode) {
+SceneLoader::Change SceneLoader::Load(std::string_view name, LoadMode mode) { return Queue(IndexOf(name), mode); }
+
+int SceneLoader::IndexOf(std::string_view name) const {
     const std::optional<int> buildIndex = _world.GetContent().Settings<WorldSettings>().FindScene(name);
     if (!buildIndex) ThrowUnknown(name);
-    return Queue(*buildIndex, mode);
+    return *buildIndex;
 }
 
 SceneLoader::Change SceneLoader::Unload(int buildIndex) { return Queue(buildIndex, std::nullopt); }

@@ -37,6 +37,7 @@ public:
     /// A scene that config.yaml does not list throws at once, naming those that it does.
     Change Load(int buildIndex, LoadMode mode = LoadMode::Single);
     Change Load(std::string_view name, LoadMode mode = LoadMode::Single);
+    int IndexOf(std::string_view name) const;
     /// Does nothing if by then no such scene is loaded.
     Change Unload(int buildIndex);
     bool IsChanging() const { return !_requests.empty(); }

@@ -1,5 +1,7 @@
 #include "player/controls/PressHoldInput.h"
 
+#include "shell/catalogue/ModelsMenuController.h"
+
 namespace player {
 
 void PressHoldInput::Describe(Schema<PressHoldInput>& schema) {
@@ -8,7 +10,11 @@ void PressHoldInput::Describe(Schema<PressHoldInput>& schema) {
     schema.Action("ButtonUp", &PressHoldInput::ButtonUp);
 }
 
-void PressHoldInput::ButtonDown() { SetPressed(true); }
+void PressHoldInput::ButtonDown() {
+    SetPressed(true);
+    if (const auto& catalogue = shell::ModelsMenuController::Instance)
+        catalogue->TutorailArrowToShootButton->SetActive(false);
+}
 
 void PressHoldInput::SetPressed(bool pressed) {
     buttonPressed = pressed;

@@ -1,0 +1,32 @@
+#include "shell/Types.h"
+
+#include "shell/catalogue/ModelsMenu.h"
+#include "shell/catalogue/ModelsMenuController.h"
+#include "shell/catalogue/ModelsMenuSubCategoryButton.h"
+#include "shell/catalogue/ModelsSubCategoryScrollItem.h"
+#include "shell/catalogue/PanelController.h"
+#include "shell/catalogue/cells/ModelCell.h"
+#include "shell/catalogue/cells/PanelCell.h"
+#include "shell/catalogue/cells/URLCell.h"
+#include "shell/levels/LevelButton.h"
+#include "shell/levels/LevelsScreen.h"
+#include "shell/levels/LoadButton.h"
+#include "shell/levels/MiniGamesLevelSelector.h"
+#include "shell/levels/ReverseTimer.h"
+#include "shell/levels/SceneLevelLoader.h"
+#include "shell/loading/LoadingPanel.h"
+#include "shell/loading/LoadingPanelMenu.h"
+#include "shell/scopes/BootLifetimeScope.h"
+#include "shell/scopes/GameLifetimeScope.h"
+#include "shell/scopes/MenuLifetimeScope.h"
+
+namespace shell {
+
+void AddShellTypes(TypeRegistry& types) {
+    types.Add<BootLifetimeScope, MenuLifetimeScope, GameLifetimeScope, LoadingPanel, LoadingPanelMenu>();
+    types.Add<LevelButton, LevelsScreen, LoadButton, MiniGamesLevelSelector, ReverseTimer, SceneLevelLoader>();
+    types.Add<ModelsMenuController, ModelsMenu, ModelsSubCategoryScrollItem, ModelsMenuSubCategoryButton>();
+    types.Add<PanelController, ModelCell, PanelCell, URLCell>();
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace shell {
+
+void AddShellTypes(TypeRegistry& types);
+
+}

@@ -1,0 +1,21 @@
+#include "shell/catalogue/cells/URLCell.h"
+
+#include "model/CreatedObject_SO.h"
+#include "platform/device/Device.h"
+#include "platform/ui/widgets/Image.h"
+
+namespace shell {
+
+void URLCell::Describe(Schema<URLCell>& schema) {
+    schema.Base<ModellCellBase>();
+    schema.Field("modelCellIcon", &URLCell::modelCellIcon).Required();
+}
+
+void URLCell::SetUpURL(const model::CreatedObject_SO& createdObjectSo) {
+    SetEntry(createdObjectSo);
+    modelCellIcon->SetSprite(createdObjectSo.UrlSettings.UrlIcon);
+}
+
+void URLCell::OnCellClick() { GetWorld().Get<Device>().OpenLink(_createdObjectSo->UrlSettings.TargetURL); }
+
+}
