@@ -2,6 +2,8 @@
 
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "player/health/PlayerHealth.h"
+#include "player/health/PlayerHealth_UI.h"
 
 namespace player {
 
@@ -16,6 +18,8 @@ void PlayerBehaviour::OnCreate() {
     _mainCamera = Camera::Main(GetWorld());
     _rigidbody = Require<RigidBody>();
     _instance = this;
+    PlayerHealth::OnPlayerDeath.Subscribe(*this, &PlayerBehaviour::OnPlayerDeath);
+    PlayerHealth_UI::OnPlayerRespawn.Subscribe(*this, &PlayerBehaviour::OnPlayerRespawn);
 }
 
 void PlayerBehaviour::DisableComponents() {

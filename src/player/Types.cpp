@@ -10,6 +10,17 @@
 #include "player/movement/JetpackController.h"
 #include "player/movement/PlayerAnimator.h"
 #include "player/movement/PlayerMovement.h"
+#include "player/health/PlayerHealth.h"
+#include "player/health/PlayerHealth_UI.h"
+#include "player/money/PlayerMoney.h"
+#include "player/money/PlayerMoney_UI.h"
+#include "player/tools/DragPoint.h"
+#include "player/tools/GravityGunRaycast.h"
+#include "player/tools/PlayerDragging.h"
+#include "player/tools/PlayerTeamChanger.h"
+#include "player/tools/ToolBar.h"
+#include "player/weapons/PlayerWeaponInventory.h"
+#include "player/weapons/WeaponBehaviour.h"
 
 namespace player {
 
@@ -17,6 +28,9 @@ void AddPlayerTypes(TypeRegistry& types) {
     types.Add<PlayerBehaviour, PlayerUIController>();
     types.Add<CameraMovement, FixedTouchField, JSCustomButton, PressHoldInput>();
     types.Add<BodyHeading, JetpackController, PlayerAnimator, PlayerMovement>();
+    types.Add<PlayerHealth, PlayerHealth_UI, PlayerMoney, PlayerMoney_UI>();
+    types.Add<DragPoint, GravityGunRaycast, PlayerDragging, PlayerTeamChanger, ToolBar>();
+    types.Add<PlayerWeaponInventory, WeaponBehaviour>();
 }
 
 }

@@ -39,6 +39,8 @@ void CreatedObjectFactory::SetUp(const Spawning& spawning) {
     switch (spawning.entry.GetCreatedObjectType()) {
         case Entity: return SetUpEntity(spawning);
         case Prop: return SetUpProp(spawning);
+        case Projectile: return SetUpProjectile(spawning);
+        case Weapon: return SetUpWeapon(spawning);
         case ExplosiveBarrel: return SetUpBarrel(spawning);
         case Boss: return SetUpBoss(spawning);
         case Vornel: return SetUpVornel(spawning);

@@ -48,6 +48,10 @@ private:
     void SetupRamp(const Spawning& spawning);
     void SetUpBarrel(const Spawning& spawning);
 
+    // WeaponSetUp.cpp
+    void SetUpProjectile(const Spawning& spawning);
+    void SetUpWeapon(const Spawning& spawning);
+
     const FactorySettings& _settings;
     Ref<CreatedObjectsCollection> _objectCollection;
     Ref<creatures::BotsSettings> _botsSettings;

@@ -16,6 +16,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "player/weapons/WeaponBehaviour.h"
 
 namespace model {
 namespace {
@@ -75,7 +76,7 @@ std::string MissingFromRoot(CreatedObjectType type, const Template& root) {
         case Helicopter:
         case Plane: inspection.Expect<Collider, RigidBody, NavAgent>(); break;
         case Entity2D: inspection.Expect<Entity2dBehaviour, AudioSource, BoxCollider, RigidBody, NavAgent>(); break;
-        case Projectile: inspection.Expect<CapsuleCollider>(); break;
+        case Projectile: inspection.Expect<CapsuleCollider, RigidBody>(); break;
         default: break;
     }
     return inspection.Missing();
@@ -94,6 +95,7 @@ std::string MissingFromModel(const CreatedObject_SO& entry) {
                 .Expect<CreatedObject, Mech, SphereCollider, RigidBody, NavAgent, Animator, CreatedObjectsEvents>();
             inspection.ExpectControllable();
             break;
+        case Weapon: inspection.Expect<player::WeaponBehaviour>(); break;
         case Prop:
             if (entry.NeedBoxColliderForProps) inspection.Expect<Visual>();
             break;
