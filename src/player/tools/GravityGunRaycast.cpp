@@ -15,6 +15,8 @@
 #include "player/controls/JSCustomButton.h"
 #include "player/tools/PlayerDragging.h"
 #include "player/tools/ToolBar.h"
+#include "shell/catalogue/ModelsMenuController.h"
+#include "shell/catalogue/cells/ModelCell.h"
 
 namespace player {
 namespace {
@@ -49,6 +51,7 @@ void GravityGunRaycast::Describe(Schema<GravityGunRaycast>& schema) {
     schema.Field("_spawnAudio", &Gun::_spawnAudio).Required();
     schema.Field("_weaponSettings", &Gun::_weaponSettings).Required();
     schema.Field("_playerDragging", &Gun::_playerDragging).Required();
+    schema.Field("modelsMenuController", &Gun::modelsMenuController).Required();
     schema.Field("_deleteButtonAdIcon", &Gun::_deleteButtonAdIcon).Required();
     schema.Field("AttackButtonAdIcon", &Gun::AttackButtonAdIcon).Required();
 }
@@ -65,6 +68,7 @@ void GravityGunRaycast::OnCreate() {
     _crosshair = Crosshair(GetWorld());
     lineRenderer->startWidth = 0;
     SetUpWeapon(nullptr, *_weaponSettings);
+    shell::ModelCell::OnCellSelected.Subscribe(*this, &GravityGunRaycast::OnCellSelected);
 }
 
 void GravityGunRaycast::OnUiControllerSet(PlayerUIController& playerUIController, SceneObject& player) {
@@ -123,7 +127,11 @@ Tween GravityGunRaycast::TweenBeam(float fromWidth, float toWidth) {
 void GravityGunRaycast::OnShoot() {
     WeaponBehaviour::OnShoot();
     _spawnAudio->PlayOneShot(_spawnAudio->Clip);
-    if (_createdObjectSo != nullptr) SpawnModel();
+    if (_createdObjectSo == nullptr) {
+        modelsMenuController->TriggerOpen();
+    } else {
+        SpawnModel();
+    }
 }
 
 Task GravityGunRaycast::SpawnModel() {

@@ -11,6 +11,10 @@ class LineRenderer;
 class SpriteRenderer;
 }
 
+namespace shell {
+class ModelsMenuController;
+}
+
 namespace player {
 
 class PlayerDragging;
@@ -35,9 +39,6 @@ public:
     void OnUiControllerSet(PlayerUIController& playerUIController, SceneObject& player) override;
     void OnShoot() override;
 
-    /// Takes a choice from the catalogue or a pickup stand, whichever weapon is in hand.
-    void OnCellSelected(const model::CreatedObject_SO& entry);
-
     /// Each counts as a use even when there is nothing to act on.
     void DeleteModelWithoutAd();
     void AllAttackWithoutAd();
@@ -48,6 +49,8 @@ private:
     void OnFrame() override;
     void OnDestroy() override { _tween.Complete(); }
 
+    /// Takes a choice from the catalogue or a pickup stand, whichever weapon is in hand.
+    void OnCellSelected(const model::CreatedObject_SO& entry);
     void PulseIcon();
     Tween ScaleIcon(float from, float to);
     void CheckOutline();
@@ -74,6 +77,7 @@ private:
     Ref<AudioSource> _spawnAudio;
     const model::CreatedObject_SO* _weaponSettings = nullptr;
     Ref<PlayerDragging> _playerDragging;
+    Ref<shell::ModelsMenuController> modelsMenuController;
     Ref<SceneObject> _deleteButtonAdIcon;
 
     Crosshair _crosshair;

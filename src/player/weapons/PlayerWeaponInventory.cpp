@@ -7,6 +7,7 @@
 #include "player/controls/JSCustomButton.h"
 #include "player/tools/PlayerDragging.h"
 #include "player/weapons/WeaponBehaviour.h"
+#include "shell/catalogue/cells/ModelCell.h"
 
 namespace player {
 namespace {
@@ -36,6 +37,7 @@ void PlayerWeaponInventory::Inject(Container& container) {
 void PlayerWeaponInventory::OnCreate() {
     _playerUIController->NextButton->OnClick.Subscribe(*this, &PlayerWeaponInventory::NextWeapon);
     _playerUIController->PrevButton->OnClick.Subscribe(*this, &PlayerWeaponInventory::PrevWeapon);
+    shell::ModelCell::OnCellSelected.Subscribe(*this, &PlayerWeaponInventory::OnCellSelected);
     for (const SceneObject* child : weaponHolder->Children()) TakeIn(child->Require<WeaponBehaviour>());
 }
 

@@ -29,9 +29,6 @@ public:
     /// Whether the gravity gun is in hand.
     bool IsDefaultWeapon() const;
 
-    /// Takes a choice from the catalogue or a pickup stand: a weapon goes into the hand, anything else brings the
-    /// gravity gun back.
-    void OnCellSelected(const model::CreatedObject_SO& entry);
     /// Replaces the first weapon, even the gravity gun.
     void AddWeaponLocally(const model::CreatedObject_SO& entry);
     /// Shoots without the fire button; the weapon keeps its own pace.
@@ -41,6 +38,9 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// Takes a choice from the catalogue or a pickup stand: a weapon goes into the hand, anything else brings the
+    /// gravity gun back.
+    void OnCellSelected(const model::CreatedObject_SO& entry);
     void AddWeapon(const model::CreatedObject_SO& entry);
     void SpawnWeapon(const model::CreatedObject_SO& entry);
     void TakeIn(WeaponBehaviour& weapon);
