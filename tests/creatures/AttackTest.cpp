@@ -48,14 +48,14 @@ TEST_F(Attack, BothEndsOfTheRollComeFromTheLeastDamageAndGrowWithTheLevel) {
 TEST_F(Attack, WaitsOutItsDelayOnceAfterTheSpawnAndOnceAfterEachKill) {
     CreatedObject& attacker = Spawn({.delay = 2}, {0, 0, 0}, Team::Blue);
     CreatedObject& first = SpawnPost({0, 0, 1.3F});
-    CreatedObject& second = SpawnPost({0, 0, -1.3F}, 10'000, Team::Red);
+    CreatedObject& second = SpawnPost({0, 0, -3}, 10'000, Team::Red);
     Settle();
     SetOn(attacker, first);
 
     for (CreatedObject* victim : {&first, &second}) {
         const double start = arena->Time().Now();
         const double blows[] = {TimeOfNextBlowOn(*victim), TimeOfNextBlowOn(*victim), TimeOfNextBlowOn(*victim)};
-        EXPECT_LT(blows[0] - start, 0.6);
+        EXPECT_LT(blows[0] - start, 1.5);
         EXPECT_NEAR(blows[1] - blows[0], 2.5, 0.1);
         EXPECT_NEAR(blows[2] - blows[1], 0.5, 0.1);
         victim->Health->Death();

@@ -43,7 +43,7 @@ void LegRig::OnLateFrame() {
 
     // The knee is the top of the triangle that the two bones make over the line from hip to foot.
     const float ahead = std::clamp((reach * reach + thigh * thigh - shin * shin) / (2 * reach), -thigh, thigh);
-    const Vec3 bend = knee->Position() - hip + kUp * thigh;
+    const Vec3 bend = knee->Position() - hip + kUp * 2.0F * thigh;  // upwards, and out as it is at rest
     const Vec3 aside = Normalized(bend - along * glm::dot(bend, along));
     Aim(Object(), *knee, hip + along * ahead + aside * std::sqrt(thigh * thigh - ahead * ahead));
     Aim(*knee, *foot, goal);
