@@ -9,7 +9,10 @@ class Badges : public CreatureTest {
 protected:
     template <class Badge>
     static const SpriteRenderer& PictureOf(const CreatedObject& creature) {
-        return *creature.Object().GetComponentInChildren<Badge>()->Object().template GetComponentInChildren<SpriteRenderer>();
+        return *creature.Object()
+                    .GetComponentInChildren<Badge>()
+                    ->Object()
+                    .template GetComponentInChildren<SpriteRenderer>();
     }
 };
 

@@ -19,9 +19,8 @@ TEST_F(Health, TellsOfSurvivedHitsWithAnAttackerAndOfOneDeath) {
     health.OnDead.Subscribe(listener, [&] {
         heard.emplace_back(arena.Registry().CreatedEntityObject().empty() ? "dead" : "dead, but still listed");
     });
-    CreatedObjectHealth::OnEntityDied.Subscribe(listener, [&](CreatedObject* died) {
-        heard.emplace_back(died == &creature ? "announced" : "another");
-    });
+    CreatedObjectHealth::OnEntityDied.Subscribe(
+        listener, [&](CreatedObject* died) { heard.emplace_back(died == &creature ? "announced" : "another"); });
 
     health.TakeDamage(50, nullptr, nullptr);
     health.TakeDamage(49, &arena.Player(), nullptr);

@@ -32,7 +32,8 @@ TEST_F(Spawner, AnEntityGrowsFromNothingToItsOwnSizeAndShape) {
 TEST_F(Spawner, ABossGoesForThePlayerAtOnceAndKeepsItsEmojiWhenItDies) {
     const CreatedObject& boss = Spawn({.kind = Kind::Boss, .more = "LevelSpriteOffset: [0, 7, 0]"});
     EXPECT_EQ(TargetOf(boss), &arena.Player());
-    EXPECT_FALSE(boss.CreatedObjectLevel || boss.GetComponent<Outline>() || boss.GetComponent<CalmarDamageAnimations>());
+    EXPECT_FALSE(boss.CreatedObjectLevel || boss.GetComponent<Outline>() ||
+                 boss.GetComponent<CalmarDamageAnimations>());
     EXPECT_TRUE(arena.RunUntil([&] { return boss.Attack->IsAttack; }));
     EXPECT_THAT(boss.Object().LocalScale(), IsNear(Vec3(3)));
 
@@ -82,8 +83,10 @@ TEST_F(Spawner, APlainPropIsReadyAtOnceNeverFallsAndOutlivesItsDeath) {
 
 TEST_F(Spawner, AMeasuredPropAndARampGetTheirBoxHalfASecondLater) {
     for (const std::string_view entry : {
-             "{createdObjectType: Prop, NeedBoxColliderForProps: true, model: {components: [MeshRenderer: {shapes: [{box: [1, 2, 3]}]}]}}",
-             "{createdObjectType: Ramp, model: {children: [{components: [MeshRenderer: {shapes: [{box: [1, 2, 3]}]}]}]}}",
+             "{createdObjectType: Prop, NeedBoxColliderForProps: true, model: {components: [MeshRenderer: {shapes: "
+             "[{box: [1, 2, 3]}]}]}}",
+             "{createdObjectType: Ramp, model: {children: [{components: [MeshRenderer: {shapes: [{box: [1, 2, "
+             "3]}]}]}]}}",
          }) {
         const size_t listed = arena.Registry().CreatedStaticObject().size();
         const CreatedObject& object = arena.Spawn(entry);

@@ -1,7 +1,6 @@
-#include "utilities/VisualizeBox.h"
-
 #include "platform/render/DebugLines.h"
 #include "support/TestWorld.h"
+#include "utilities/VisualizeBox.h"
 
 namespace utilities {
 namespace {
