@@ -6,6 +6,7 @@
 #include "player/PlayerUIController.h"
 #include "player/controls/FixedTouchField.h"
 #include "player/controls/JSCustomButton.h"
+#include "player/weapons/PlayerWeaponInventory.h"
 #include "support/Playtest.h"
 
 namespace player {
@@ -23,8 +24,9 @@ protected:
         game.Wait(0.5F);
     }
 
-    /// The fire button shows once there is something to fire.
+    /// The fire button alone: a shot with nothing chosen would open the catalogue.
     JSCustomButton& ShownFireButton() {
+        game.Find<PlayerWeaponInventory>().SetEnabled(false);
         JSCustomButton& button = *game.Find<PlayerUIController>().ShootButton;
         button.Object().SetActive(true);
         return button;
