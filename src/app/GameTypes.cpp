@@ -6,6 +6,7 @@
 #include "services/Types.h"
 #include "shell/Types.h"
 #include "utilities/Types.h"
+#include "vehicles/Types.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ TypeRegistry GameTypes() {
     services::AddServiceTypes(types);
     player::AddPlayerTypes(types);
     shell::AddShellTypes(types);
+    vehicles::AddVehicleTypes(types);
     utilities::AddUtilityTypes(types);
     return types;
 }

@@ -39,6 +39,10 @@ void CreatedObjectFactory::SetUp(const Spawning& spawning) {
     switch (spawning.entry.GetCreatedObjectType()) {
         case Entity: return SetUpEntity(spawning);
         case Prop: return SetUpProp(spawning);
+        case Car: return SetUpCar(spawning);
+        case Helicopter: return SetUpHelicopter(spawning);
+        case Tank: return SetUpTank(spawning);
+        case Plane: return SetUpPlane(spawning);
         case Projectile: return SetUpProjectile(spawning);
         case Weapon: return SetUpWeapon(spawning);
         case ExplosiveBarrel: return SetUpBarrel(spawning);
@@ -46,7 +50,8 @@ void CreatedObjectFactory::SetUp(const Spawning& spawning) {
         case Vornel: return SetUpVornel(spawning);
         case Entity2D: return SetUp2DEntity(spawning);
         case Ramp: return SetupRamp(spawning);
-        default: return;
+        case Url:
+        case Panel: return;
     }
 }
 

@@ -4,6 +4,10 @@
 #include "model/CreatedObject.h"
 #include "model/IFactory.h"
 
+namespace platform {
+struct PhysicMaterial;
+}
+
 namespace creatures {
 class BotsSettings;
 }
@@ -47,6 +51,16 @@ private:
     void SetUpProp(const Spawning& spawning);
     void SetupRamp(const Spawning& spawning);
     void SetUpBarrel(const Spawning& spawning);
+
+    // VehicleSetUp.cpp
+    void SetUpCar(const Spawning& spawning);
+    void SetUpTank(const Spawning& spawning);
+    void SetUpHelicopter(const Spawning& spawning);
+    void SetUpPlane(const Spawning& spawning);
+    void SetUpWheeled(const Spawning& spawning);
+    void SetUpAircraft(const Spawning& spawning, const PhysicMaterial* material);
+    /// Gives the model its own CreatedObject and health, and strips the root of all but its body.
+    static CreatedObject& MoveOntoModel(const Spawning& spawning);
 
     // WeaponSetUp.cpp
     void SetUpProjectile(const Spawning& spawning);

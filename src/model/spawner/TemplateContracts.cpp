@@ -17,11 +17,16 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/weapons/WeaponBehaviour.h"
+#include "vehicles/aircraft/HelicopterWeapons.h"
+#include "vehicles/aircraft/PlaneMovement.h"
+#include "vehicles/car/JsVehicleController.h"
+#include "vehicles/tank/TankTurretShoot.h"
 
 namespace model {
 namespace {
 
 using namespace creatures;
+using namespace vehicles;
 
 /// Notes what the top object of a template does not have.
 class Inspection {
@@ -96,6 +101,10 @@ std::string MissingFromModel(const CreatedObject_SO& entry) {
             inspection.ExpectControllable();
             break;
         case Weapon: inspection.Expect<player::WeaponBehaviour>(); break;
+        case Car: inspection.Expect<RigidBody, BoxCollider, JsVehicleController>(); break;
+        case Tank: inspection.Expect<RigidBody, BoxCollider, JsVehicleController, TankTurretShoot>(); break;
+        case Helicopter: inspection.Expect<HelicopterMovement, HelicopterWeapons>(); break;
+        case Plane: inspection.Expect<PlaneMovement, HelicopterWeapons>(); break;
         case Prop:
             if (entry.NeedBoxColliderForProps) inspection.Expect<Visual>();
             break;

@@ -176,6 +176,7 @@ void GravityGunRaycast::DeleteAlong(const Ray& ray) {
     const std::optional<RayHit> hit = GetWorld().Get<Physics>().Raycast(ray, rayLength, groundMask);
     auto* target = hit ? hit->collider->GetComponent<CreatedObject>() : nullptr;
     if (target == nullptr || target->CreatedObjectType == CreatedObjectType::Boss) return;
+    if (Object().IsUnder(target->Object())) return;  // a vehicle that the player has boarded during the beam
 
     target->Object().Destroy();
     if (_createdObject) _createdObject->DisableOutline();  // the aim may have moved on to another during the beam

@@ -5,6 +5,8 @@
 #include "platform/ui/widgets/Button.h"
 #include "player/PlayerUIController.h"
 #include "player/weapons/PlayerWeaponInventory.h"
+#include "vehicles/boarding/PlayerCarDetector.h"
+#include "vehicles/boarding/PlayerHelicopterDetector.h"
 
 namespace player {
 
@@ -21,6 +23,8 @@ void PlayerDragging::Describe(Schema<PlayerDragging>& schema) {
 void PlayerDragging::OnCreate() {
     playerUIController->DragButton->OnClick.Subscribe(*this, &PlayerDragging::OnDragButtonClick);
     _playerWeaponInventory = Require<PlayerWeaponInventory>();
+    _carDetector = GetComponent<vehicles::PlayerCarDetector>();
+    _helicopterDetector = GetComponent<vehicles::PlayerHelicopterDetector>();
     _crosshair = Crosshair(GetWorld());
 }
 
@@ -71,6 +75,10 @@ void PlayerDragging::OnObjectDestroy(model::CreatedObject& destroyed) {
     if (_draggable && _draggable->GetObject() == &destroyed) Carry(nullptr);
 }
 
-void PlayerDragging::Carry(IDraggable* draggable) { _draggable = draggable; }
+void PlayerDragging::Carry(IDraggable* draggable) {
+    _draggable = draggable;
+    if (_carDetector) _carDetector->ChangeDetectState(draggable == nullptr);
+    if (_helicopterDetector) _helicopterDetector->ChangeDetectState(draggable == nullptr);
+}
 
 }

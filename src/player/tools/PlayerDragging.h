@@ -10,6 +10,10 @@ class CreatedObject;
 class IDraggable;
 }
 
+namespace vehicles {
+class VehicleDetector;
+}
+
 namespace player {
 
 class PlayerUIController;
@@ -48,6 +52,8 @@ private:
     Ref<model::IDraggable> _draggable;
     bool _canCheck = true;
     Ref<PlayerWeaponInventory> _playerWeaponInventory;
+    Ref<vehicles::VehicleDetector> _carDetector;
+    Ref<vehicles::VehicleDetector> _helicopterDetector;
     Crosshair _crosshair;
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace vehicles {
+
+void AddVehicleTypes(TypeRegistry& types);
+
+}

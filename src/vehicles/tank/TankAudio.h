@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace platform {
+class AudioClip;
+}
+
+namespace vehicles {
+
+/// While enabled, plays the shot sound once for each shell of the gun beside it.
+class TankAudio final : public Component {
+public:
+    static void Describe(Schema<TankAudio>& schema);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnShoot();
+
+    const AudioClip* shootClip = nullptr;
+};
+
+}
