@@ -26,6 +26,7 @@ void PlayerHealth_UI::Describe(Schema<PlayerHealth_UI>& schema) {
     schema.Field("appearTime", &PlayerHealth_UI::appearTime).AtLeast(0);
     schema.Field("disAppearTime", &PlayerHealth_UI::disAppearTime).AtLeast(0);
     schema.Field("ease", &PlayerHealth_UI::ease);
+    schema.Field("hurtSound", &PlayerHealth_UI::hurtSound).Required();
     schema.Field("_deadSound", &PlayerHealth_UI::_deadSound).Required();
     schema.Field("_respawnInText", &PlayerHealth_UI::_respawnInText);
     schema.Needs<PlayerHealth>();
@@ -33,7 +34,7 @@ void PlayerHealth_UI::Describe(Schema<PlayerHealth_UI>& schema) {
 
 void PlayerHealth_UI::OnCreate() {
     _startPos = Object().Position();
-    Require<PlayerHealth>().OnDamageTaken.Subscribe(*this, [this](SceneObject* /*attacker*/) { FlashBlood(); });
+    Require<PlayerHealth>().OnDamageTaken.Subscribe(*this, &PlayerHealth_UI::OnDamageTaken);
     PlayerHealth::OnPlayerDeath.Subscribe(*this, &PlayerHealth_UI::OnPlayerDeath);
     PlayerHealth::OnHealthChange.Subscribe(*this, &PlayerHealth_UI::OnHealthChange);
     restartButton->OnClick.Subscribe(*this, &PlayerHealth_UI::RespawnPlayer);
@@ -54,7 +55,8 @@ void PlayerHealth_UI::OnHealthChange(float health, float maximum) {
     if (playerHealthBarSlider) playerHealthBarSlider->SetValue(health / maximum);
 }
 
-void PlayerHealth_UI::FlashBlood() {
+void PlayerHealth_UI::OnDamageTaken(SceneObject* /*attacker*/) {
+    hurtSound->Play();
     playerBloodPanel->SetSprite(GetRandom().Pick(bloodSprites));
     FadeBlood(0, 1, appearTime).OnComplete(*this, [this] { FadeBlood(1, 0, disAppearTime); });
 }

@@ -31,7 +31,7 @@ private:
     void OnFrame() override;
 
     void OnHealthChange(float health, float maximum);
-    void FlashBlood();
+    void OnDamageTaken(SceneObject* attacker);
     Tween FadeBlood(float from, float to, float seconds);
     void OnPlayerDeath();
     /// Adds one to a lifetime count, and reports it in an event of the same name.
@@ -45,6 +45,7 @@ private:
     float appearTime = 0;     // seconds
     float disAppearTime = 0;  // seconds
     Ease ease = Ease::Linear;
+    Ref<AudioSource> hurtSound;
     Ref<AudioSource> _deadSound;
     Ref<Text> _respawnInText;  // without it, only the button respawns
 
