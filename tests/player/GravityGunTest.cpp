@@ -89,7 +89,7 @@ TEST_F(GravityGunTest, DeletesAlongTheRayOfThePressButNeverABossOrWithAnotherWea
     game.Run(0.5F);
     EXPECT_FALSE(first);
 
-    const Ref<CreatedObject> boss = game.FaceDummy({6, 0, 0}, "Boss");
+    const Ref<CreatedObject> boss = game.FaceDummy({6, 0, 0}, model::CreatedObjectType::Boss);
     Delete();
     EXPECT_TRUE(boss);
 

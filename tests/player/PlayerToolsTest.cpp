@@ -60,7 +60,7 @@ TEST_F(PlayerToolsTest, OnlyTheDestructionOfWhatIsCarriedEndsTheCarrying) {
 }
 
 TEST_F(PlayerToolsTest, NothingIsOfferedForCarryingOnABossOrDuringARide) {
-    game.FaceDummy({5, 0, -2}, "Boss");
+    game.FaceDummy({5, 0, -2}, model::CreatedObjectType::Boss);
     EXPECT_FALSE(game.Shows("DragButton"));
     game.Click("DragButton");
     EXPECT_FALSE(dragging.IsDragging());
@@ -75,7 +75,7 @@ TEST_F(PlayerToolsTest, TheSideButtonsMoveTheCreatureLastAimedAtBetweenTheSides)
     game.Click("BlueTeamButton");
     EXPECT_THAT(game.Registry().BlueEntityObjects(), ElementsAre(dummy));
 
-    game.FaceDummy({3, 0, 0}, "Boss");
+    game.FaceDummy({3, 0, 0}, model::CreatedObjectType::Boss);
     EXPECT_TRUE(game.Shows("SideButtons"));
     game.Click("RedTeamButton");
     EXPECT_EQ(dummy->Attack->TeamType, model::CreatedObjectTeamType::Red);

@@ -5,6 +5,7 @@
 #include "player/controls/JSCustomButton.h"
 #include "services/analytics/AnalyticsInit.h"
 #include "shell/catalogue/cells/ModelCell.h"
+#include "support/Dummies.h"
 
 namespace support {
 
@@ -16,28 +17,13 @@ ArmedPlayer::ArmedPlayer() {
     Run(0.5F);
 }
 
-const model::CreatedObject_SO& ArmedPlayer::Dummy(std::string_view type) {
-    return Entry(fmt::format(R"(
-        modelName: Dummy
-        createdObjectType: {}
-        model:
-          components:
-            - AudioSource
-            - Animator:
-                controller:
-                  parameters: [IsMove, IsAttack, IsDead, IsDamaged]
-                  states: [{{name: Idle, clip: {{length: 1}}}}]
-            - CreatedObjectsEvents: {{clips: [sounds/steps/light-1], attackClip: sounds/creatures/punch}}
-            - RagdollOperations: {{refreshOnAwake: true}}
-          children: [{{name: Hips, layer: Ragdoll, components: [RigidBody, SphereCollider]}}]
-        ModelIcon: sprites/icons/creatures
-        HealthSettings: {{StartHealth: 100}}
-        MovementSettings: {{MovementSpeed: 4, AngularSpeed: 360, StoppingDistance: 1.5}})",
-                             type));
+const model::CreatedObject_SO& ArmedPlayer::Dummy(model::CreatedObjectType kind) {
+    const float speed = kind == model::CreatedObjectType::Boss ? 0 : 4;  // a boss would come for the player at once
+    return Entry(support::Dummy{.kind = kind, .speed = speed}.Entry());
 }
 
-model::CreatedObject& ArmedPlayer::FaceDummy(const Vec3& position, std::string_view type) {
-    model::CreatedObject& dummy = SpawnAt(Factory(), Dummy(type), Body(), position);
+model::CreatedObject& ArmedPlayer::FaceDummy(const Vec3& position, model::CreatedObjectType kind) {
+    model::CreatedObject& dummy = SpawnAt(Factory(), Dummy(kind), Body(), position);
     Run(1);
     AimAt(dummy.Object().Position() + kUp);
     return dummy;

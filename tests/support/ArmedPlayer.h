@@ -24,9 +24,9 @@ public:
     bool Shows(std::string_view name) { return Part(name).IsActive(); }
 
     /// A creature or a boss of 100 health that stands still until it is told otherwise.
-    const model::CreatedObject_SO& Dummy(std::string_view type = "Entity");
+    const model::CreatedObject_SO& Dummy(model::CreatedObjectType kind = model::CreatedObjectType::Entity);
     /// Spawns a dummy, lets it grow, and puts the crosshair on it.
-    model::CreatedObject& FaceDummy(const Vec3& position, std::string_view type = "Entity");
+    model::CreatedObject& FaceDummy(const Vec3& position, model::CreatedObjectType kind = model::CreatedObjectType::Entity);
 
     /// As a catalogue cell or a pickup stand does.
     static void Choose(const model::CreatedObject_SO& entry);
