@@ -26,7 +26,8 @@ public:
     /// A creature or a boss of 100 health that stands still until it is told otherwise.
     const model::CreatedObject_SO& Dummy(model::CreatedObjectType kind = model::CreatedObjectType::Entity);
     /// Spawns a dummy, lets it grow, and puts the crosshair on it.
-    model::CreatedObject& FaceDummy(const Vec3& position, model::CreatedObjectType kind = model::CreatedObjectType::Entity);
+    model::CreatedObject& FaceDummy(const Vec3& position,
+                                    model::CreatedObjectType kind = model::CreatedObjectType::Entity);
 
     /// As a catalogue cell or a pickup stand does.
     static void Choose(const model::CreatedObject_SO& entry);
