@@ -27,6 +27,12 @@ using model::CreatedObjectType;
 constexpr int kSpawnsForAFight = 2;
 constexpr float kAllFightButtonGrowSeconds = 0.75F;
 
+/// A prop may keep its colliders on its model, one step below it.
+CreatedObject* SpawnedObjectOf(const SceneObject& hit) {
+    if (auto* spawned = hit.GetComponent<CreatedObject>()) return spawned;
+    return hit.Parent() != nullptr ? hit.Parent()->GetComponent<CreatedObject>() : nullptr;
+}
+
 /// The last free use puts the advert badge on the button, and fills the stock that the advert will open.
 void CountUse(int& usesLeft, int stock, bool& needsAdvert, SceneObject& badge) {
     needsAdvert = --usesLeft <= 0;
@@ -110,7 +116,7 @@ Tween GravityGunRaycast::ScaleIcon(float from, float to) {
 void GravityGunRaycast::CheckOutline() {
     const SceneObject* hit = _crosshair.AimedObject(rayLength, groundMask);
     if (hit == nullptr) return;  // looking at the sky keeps the aim
-    auto* aimed = hit->GetComponent<CreatedObject>();
+    auto* aimed = SpawnedObjectOf(*hit);
     if (_createdObject == aimed) return;
 
     if (_createdObject) _createdObject->DisableOutline();
@@ -174,7 +180,7 @@ void GravityGunRaycast::DeleteModelWithoutAd() {
 
 void GravityGunRaycast::DeleteAlong(const Ray& ray) {
     const std::optional<RayHit> hit = GetWorld().Get<Physics>().Raycast(ray, rayLength, groundMask);
-    auto* target = hit ? hit->collider->GetComponent<CreatedObject>() : nullptr;
+    auto* target = hit ? SpawnedObjectOf(hit->collider->Object()) : nullptr;
     if (target == nullptr || target->CreatedObjectType == CreatedObjectType::Boss) return;
     if (Object().IsUnder(target->Object())) return;  // a vehicle that the player has boarded during the beam
 
