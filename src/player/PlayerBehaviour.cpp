@@ -4,6 +4,7 @@
 #include "platform/render/Camera.h"
 #include "player/health/PlayerHealth.h"
 #include "player/health/PlayerHealth_UI.h"
+#include "player/possession/EntityController.h"
 
 namespace player {
 
@@ -18,6 +19,8 @@ void PlayerBehaviour::OnCreate() {
     _mainCamera = Camera::Main(GetWorld());
     _rigidbody = Require<RigidBody>();
     _instance = this;
+    EntityController::OnEntityGetControlled.Subscribe(*this, &PlayerBehaviour::OnEntityGetControlled);
+    EntityController::OnEntityControlCancel.Subscribe(*this, &PlayerBehaviour::OnEntityControlCancel);
     PlayerHealth::OnPlayerDeath.Subscribe(*this, &PlayerBehaviour::OnPlayerDeath);
     PlayerHealth_UI::OnPlayerRespawn.Subscribe(*this, &PlayerBehaviour::OnPlayerRespawn);
 }

@@ -14,10 +14,24 @@
 #include "player/movement/JetpackController.h"
 #include "player/movement/PlayerAnimator.h"
 #include "player/movement/PlayerMovement.h"
+#include "player/portals/ArrivalHeading.h"
+#include "player/portals/Portal.h"
+#include "player/portals/PortalGun.h"
+#include "player/portals/PortalManager.h"
+#include "player/portals/PortalOpening.h"
+#include "player/portals/PortalParts.h"
+#include "player/portals/PortalSpawnPoint.h"
+#include "player/portals/PortalTransition.h"
+#include "player/portals/testbed/MouseMovement.h"
+#include "player/portals/testbed/PlayerController.h"
+#include "player/possession/EntityCameraController.h"
+#include "player/possession/EntityController.h"
+#include "player/possession/EntityController_UI.h"
 #include "player/tools/DragPoint.h"
 #include "player/tools/GravityGunRaycast.h"
 #include "player/tools/PlayerDragging.h"
 #include "player/tools/PlayerTeamChanger.h"
+#include "player/tools/RotateAndScaleTool.h"
 #include "player/tools/ToolBar.h"
 #include "player/weapons/PlayerWeaponInventory.h"
 #include "player/weapons/WeaponBehaviour.h"
@@ -31,6 +45,11 @@ void AddPlayerTypes(TypeRegistry& types) {
     types.Add<PlayerHealth, PlayerHealth_UI, PlayerMoney, PlayerMoney_UI>();
     types.Add<DragPoint, GravityGunRaycast, PlayerDragging, PlayerTeamChanger, ToolBar>();
     types.Add<PlayerWeaponInventory, WeaponBehaviour>();
+    types.Add<RotateAndScaleTool>();
+    types.Add<EntityCameraController, EntityController, EntityController_UI>();
+    types.Add<ArrivalHeading, Portal, PortalGun, PortalManager, PortalOpening, PortalParts, PortalSpawnPoint,
+              PortalTransition>();
+    types.Add<MouseMovement, PlayerController>();
 }
 
 }

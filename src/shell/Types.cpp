@@ -19,6 +19,9 @@
 #include "shell/scopes/BootLifetimeScope.h"
 #include "shell/scopes/GameLifetimeScope.h"
 #include "shell/scopes/MenuLifetimeScope.h"
+#include "shell/tuning/CheatMenuChecker.h"
+#include "shell/tuning/CheatMenuItem_UI.h"
+#include "shell/tuning/CheatMenu_UI.h"
 
 namespace shell {
 
@@ -27,6 +30,7 @@ void AddShellTypes(TypeRegistry& types) {
     types.Add<LevelButton, LevelsScreen, LoadButton, MiniGamesLevelSelector, ReverseTimer, SceneLevelLoader>();
     types.Add<ModelsMenuController, ModelsMenu, ModelsSubCategoryScrollItem, ModelsMenuSubCategoryButton>();
     types.Add<PanelController, ModelCell, PanelCell, URLCell>();
+    types.Add<CheatMenuChecker, CheatMenu_UI, CheatMenuItem_UI>();
 }
 
 }

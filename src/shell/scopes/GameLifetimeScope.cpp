@@ -5,6 +5,7 @@
 #include "model/spawner/CreatedObjectFactory.h"
 #include "model/spawner/FactorySettings.h"
 #include "player/movement/PlayerMovement.h"
+#include "player/portals/Portal.h"
 #include "shell/levels/LevelsScreen.h"
 #include "shell/scopes/LevelsPresenter.h"
 #include "shell/scopes/SceneController.h"
@@ -32,6 +33,7 @@ void GameLifetimeScope::Configure(ContainerBuilder& builder) {
         .As<model::IFactory<model::CreatedObject>>();
     builder.Register<GamePresenter, LevelsScreen, SceneController>(Sharing::PerScope);
     builder.AfterBuild([this](Container& container) { InjectPlayer(container); });
+    builder.RegisterComponentInScene<player::Portal>();
 }
 
 void GameLifetimeScope::InjectPlayer(Container& container) const {

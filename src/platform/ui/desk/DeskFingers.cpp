@@ -1,6 +1,7 @@
 #include "platform/ui/desk/DeskFingers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/desk/KeyBinding.h"
 #include "platform/ui/desk/MouseLook.h"
@@ -42,7 +43,9 @@ void DeskFingers::Look() {
     } else if (const Placement* field = Topmost<MouseLook>(_placements, [](const Placement&) { return true; })) {
         _router.Press(kLookFinger, _input.MousePosition(), *field->object);
     }
-    _input.SetPointerCaptured(_router.HeldBy(kLookFinger) != nullptr);
+    // Only a change is passed on, which leaves alone a pointer that the game itself has captured.
+    const bool isLooking = _router.HeldBy(kLookFinger) != nullptr;
+    if (std::exchange(_wasLooking, isLooking) != isLooking) _input.SetPointerCaptured(isLooking);
 }
 
 void DeskFingers::PushJoystick() {

@@ -39,6 +39,7 @@ private:
     PointerRouter& _router;
     std::vector<HeldKey> _heldKeys;
     FingerId _nextKeyFinger = kJoystickFinger - 1;
+    bool _wasLooking = false;
     Vec2 _joystickFingerPosition{0};
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/CreatedObjectType.h"
+
+namespace model {
+
+/// The kinds that the player may level, tune and take over: every creature but a boss.
+constexpr bool IsPlayableCreature(CreatedObjectType type) {
+    using enum CreatedObjectType;
+    return type == Entity || type == Vornel || type == Entity2D;
+}
+
+}

@@ -1,0 +1,21 @@
+#include "player/portals/PortalOpening.h"
+
+#include "player/portals/PortalParts.h"
+
+namespace player {
+
+void PortalOpening::Describe(Schema<PortalOpening>& schema) {
+    schema.Field("delay", &PortalOpening::delay).AtLeast(0);
+    schema.Field("duration", &PortalOpening::duration).AtLeast(0);
+    schema.Field("ease", &PortalOpening::ease);
+    schema.Needs<PortalParts>();
+}
+
+void PortalOpening::OnCreate() { Require<PortalParts>().OnMoved.Subscribe(*this, &PortalOpening::Open); }
+
+void PortalOpening::Open() {
+    _opening.Kill();
+    _opening = TweenScale(Object(), 1, duration).From(0).Delayed(delay).Eased(ease);
+}
+
+}

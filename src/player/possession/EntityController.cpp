@@ -1,0 +1,118 @@
+#include "player/possession/EntityController.h"
+
+#include <utility>
+
+#include "creatures/CreatedEntityObjectMovement.h"
+#include "creatures/combat/CreatedEntityObjectAttack.h"
+#include "creatures/health/CreatedObjectHealth.h"
+#include "model/CreatedObject.h"
+#include "model/PlayableCreature.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/ui/widgets/Joystick.h"
+#include "player/controls/FixedTouchField.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/possession/EntityController_UI.h"
+#include "services/analytics/AnalyticsEventManager.h"
+
+namespace player {
+
+void EntityController::Describe(Schema<EntityController>& schema) {
+    schema.Field("rayLength", &EntityController::rayLength).AtLeast(0);
+    schema.Field("rayLayer", &EntityController::rayLayer);
+    schema.Field("attackOffset", &EntityController::attackOffset);
+    schema.Field("attackColliderSize", &EntityController::attackColliderSize);
+    schema.Field("attackLayer", &EntityController::attackLayer);
+    schema.Field("inputMultiplier", &EntityController::inputMultiplier);
+    schema.Field("controlJoystick", &EntityController::controlJoystick).Required();
+    schema.Field("controlVirtualCamera", &EntityController::controlVirtualCamera).Required();
+    schema.Field("controlCamera", &EntityController::controlCamera).Required();
+    schema.Field("controlledEntityTouchField", &EntityController::controlledEntityTouchField).Required();
+    schema.Field("entityControllerUI", &EntityController::entityControllerUI).Required();
+    schema.Field("cameraParent", &EntityController::cameraParent).Required();
+    schema.Field("entityCanvas", &EntityController::entityCanvas).Required();
+    schema.Field("playerMovement", &EntityController::playerMovement).Required();
+}
+
+void EntityController::OnCreate() {
+    _crosshair = Crosshair(GetWorld());
+    entityControllerUI->GetControlButton->OnClick.Subscribe(*this, &EntityController::GetControl);
+    entityControllerUI->CancelControlButton->OnClick.Subscribe(*this, &EntityController::CancelControl);
+    entityControllerUI->ControlledEntityAttackButton->OnClick.Subscribe(*this,
+                                                                        &EntityController::OnControlledEntityAttack);
+    ShowControlScreen(false);
+}
+
+void EntityController::OnFrame() {
+    if (_isControlling && !_currentControlledEntity) CancelControl();
+
+    entityControllerUI->GetControlButton->Object().SetActive(CanGetControl());
+    entityControllerUI->CancelControlButton->Object().SetActive(_isControlling);
+    CheckCrosshair();
+    if (_isControlling) Drive();
+}
+
+void EntityController::CheckCrosshair() {
+    const SceneObject* aimed = _crosshair.AimedObject(rayLength, rayLayer);
+    if (aimed == nullptr) {
+        _currentEntity = nullptr;
+    } else if (auto* entity = aimed->GetComponent<model::CreatedObject>()) {
+        _currentEntity = entity;
+    }
+}
+
+void EntityController::Drive() {
+    playerMovement->Object().SetPosition(_currentControlledEntity->OutFromControlPosition->Position());
+    auto& movement = *_currentControlledEntity->Movement;
+    movement.ControlRotate(controlledEntityTouchField->MoveX());
+    movement.Move(Vec3(controlJoystick->Direction() * inputMultiplier, 0), *controlCamera);
+}
+
+bool EntityController::CanGetControl() const {
+    if (_isControlling || !_currentEntity) return false;
+    const model::CreatedObject& entity = *_currentEntity;
+    return IsPlayableCreature(entity.CreatedObjectType) && entity.Movement && entity.Attack && entity.Health &&
+           !entity.Health->IsDeadFlag();
+}
+
+void EntityController::GetControl() {
+    if (!CanGetControl()) return;
+    ShowControlScreen(true);
+    _isControlling = true;
+    _currentControlledEntity = _currentEntity;
+    _currentControlledEntity->Health->OnDead.Subscribe(*this, &EntityController::CancelControl);
+    _currentControlledEntity->OnControl(*controlCamera);
+
+    // The view keeps its heading on the way in, and again on the way out.
+    controlledEntityTouchField->SetX(playerMovement->FixedTouchField->MoveX());
+    cameraParent->SetActive(true);
+    controlVirtualCamera->follow = controlVirtualCamera->lookAt = _currentControlledEntity->Object();
+
+    services::AnalyticsEventManager::OnEvent("GetControlOnEnemy", "Action", "GotControl");
+    OnEntityGetControlled.Raise();
+}
+
+void EntityController::CancelControl() {
+    ShowControlScreen(false);
+    if (_currentControlledEntity) {
+        _currentControlledEntity->OnControlCancel();
+        _currentControlledEntity->Health->OnDead.Unsubscribe(*this, &EntityController::CancelControl);
+    }
+    _currentControlledEntity = nullptr;
+    if (std::exchange(_isControlling, false))
+        playerMovement->FixedTouchField->SetX(controlledEntityTouchField->MoveX());
+    cameraParent->SetActive(false);
+    OnEntityControlCancel.Raise();
+}
+
+void EntityController::OnControlledEntityAttack() {
+    if (!_currentControlledEntity) return;
+    _currentControlledEntity->Attack->ControlAttack(attackOffset, attackColliderSize, attackLayer);
+}
+
+void EntityController::ShowControlScreen(bool show) {
+    entityCanvas->SetActive(show);
+    controlJoystick->Object().SetActive(show);
+}
+
+}
