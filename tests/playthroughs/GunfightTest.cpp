@@ -73,14 +73,16 @@ TEST(Playthrough, Gunfight) {
     }
     EXPECT_EQ(health.Health(), fullHealth);
 
-    // A rocket at one's own feet hurts, and so does the next.
+    // A rocket at one's own feet hurts, and the next one kills. On the seam between two pieces of ground each would
+    // blast twice.
     game.WalkTo(start + kForward * 2.0F);
     game.Tap("NextButton");
-    game.AimAt(start + kForward * 3.5F);
+    game.AimAt(start + Vec3(1, 0, 3.5F));
     game.Wait(0.5F);
     game.Tap("ShootButton");
     game.WaitUntil("the blast", [&] { return health.Health() < fullHealth; });
     game.Wait(0.15F);
+    ASSERT_FALSE(health.IsDead());
     game.Screenshot("gunfight-hurt");
     game.WaitUntil("the reload", [&] { return game.IsShown("ShootButton"); });
     game.Tap("ShootButton");
