@@ -1,0 +1,148 @@
+#include "creatures/badges/CreatedObjectLevel.h"
+#include "creatures/combat/CreatedEntityObjectAttack.h"
+#include "creatures/health/CreatedObjectHealth.h"
+#include "platform/navigation/Navigation.h"
+#include "player/tools/GravityGunRaycast.h"
+#include "shell/scopes/GameLifetimeScope.h"
+#include "support/Arena.h"
+#include "support/Playtest.h"
+
+namespace support {
+namespace {
+
+using creatures::CreatedObjectHealth;
+using model::CreatedObject;
+using model::CreatedObject_SO;
+using Kind = model::CreatedObjectType;
+using Team = model::CreatedObjectTeamType;
+
+const Vec3 kMiddleOfGreen(0, 0, 12);
+constexpr double kSecondsUntilGone = 6.3;
+
+/// The Meadow, and the means to fill it.
+class Battlefield : public Playtest {
+public:
+    Battlefield() : Playtest({.scene = "Meadow"}) { Wait(5); }
+
+    model::CreatedObjectsCollection& Registry() { return Services().Resolve<model::CreatedObjectsCollection>(); }
+
+    /// Every shipped entry of a kind.
+    std::vector<const CreatedObject_SO*> EntriesOf(Kind kind) {
+        std::vector<const CreatedObject_SO*> entries;
+        Content& content = GetWorld().GetContent();
+        for (const std::string& path : content.Paths(".yaml")) {
+            if (!path.starts_with("catalogue/")) continue;
+            const Node* type = content.Document(Node::MakeScalar({}, path, true)).Find("type");
+            if (type == nullptr || type->Text() != "CreatedObject_SO") continue;
+            const auto& entry = content.Load<CreatedObject_SO>(path);
+            if (entry.GetCreatedObjectType() == kind) entries.push_back(&entry);
+        }
+        return entries;
+    }
+
+    CreatedObject& Spawn(const CreatedObject_SO& entry, const Vec3& fromMiddle) {
+        return SpawnAt(Services().Resolve<model::IFactory<CreatedObject>>(), entry, Player(),
+                       kMiddleOfGreen + fromMiddle, 180);
+    }
+
+    void Watch(const Vec3& fromMiddle, const Vec3& point) {
+        PlacePlayer(kMiddleOfGreen + fromMiddle);
+        AimAt(point);
+    }
+
+private:
+    Container& Services() { return Find<shell::GameLifetimeScope>().GetContainer(); }
+};
+
+TEST(Playthrough, Brawl) {
+    Battlefield game;
+    const Referable watcher;
+    model::CreatedObjectsCollection& registry = game.Registry();
+    game.Watch({0, 0, -11}, kMiddleOfGreen + kUp);
+
+    // A Vornel and two singers on each side, and the rest from the whole shelf of solid creatures.
+    std::vector<Ref<CreatedObject>> armies;
+    for (int member = 0; member < 20; ++member) {
+        const auto entries = game.EntriesOf(member < 2 ? Kind::Vornel : member < 6 ? Kind::Entity2D : Kind::Entity);
+        const bool isBlue = member % 2 == 0;
+        const int place = member / 2;
+        const Vec3 position((isBlue ? -1 : 1) * (place < 5 ? 7 : 4), 0, place % 5 * 2.5F - 4);
+        armies.emplace_back(game.Spawn(*entries.at(member % entries.size()), position));
+        Enlist(*armies.back(), isBlue ? Team::Blue : Team::Red, registry);
+    }
+    game.Wait(1);
+    game.Screenshot("brawl-armies");
+
+    std::vector<double> secondsUntilGone;
+    int deaths = 0;
+    CreatedObjectHealth::OnEntityDied.Subscribe(watcher, [&](CreatedObject* dead) {
+        ++deaths;
+        dead->OnObjectDestroy.Subscribe(watcher, [&, death = game.GetWorld().Time().Now()](CreatedObject&) {
+            secondsUntilGone.push_back(game.GetWorld().Time().Now() - death);
+        });
+    });
+    player::GravityGunRaycast::OnAllFightAction.Raise();
+    game.Wait(4);
+    game.Screenshot("brawl-height");
+    game.WaitUntil("three have fallen", [&] { return deaths >= 3; }, 30);
+    game.Wait(0.4F);
+    game.Screenshot("brawl-first-fallen");
+
+    const auto isDecided = [&] {
+        for (const Ref<CreatedObject>& fighter : registry.TeamEntityObjects()) {
+            if (std::abs(fighter->Object().Position().y) > 0.15F) game.Fail("a fighter has left the ground");
+        }
+        return registry.BlueEntityObjects().empty() || registry.RedEntityObjects().empty();
+    };
+    game.WaitUntil("one side is left", isDecided, 180);
+    game.Wait(kSecondsUntilGone + 0.1);
+    const auto& survivors = registry.TeamEntityObjects();
+    ASSERT_FALSE(survivors.empty());
+    game.AimAt(survivors.front()->Object());
+    game.Screenshot("brawl-winners");
+
+    EXPECT_TRUE(std::ranges::any_of(survivors, [](const Ref<CreatedObject>& survivor) {
+        return survivor->CreatedObjectLevel->CurrentLevel() > 0;
+    }));
+    for (const Ref<CreatedObject>& survivor : survivors) {
+        EXPECT_EQ(survivor->Object().Scale().y > 1.01F, !survivor->CreatedObjectLevel->IsMinLevel());
+    }
+    EXPECT_EQ(deaths, armies.size() - survivors.size());
+    EXPECT_THAT(secondsUntilGone, testing::SizeIs(deaths));
+    EXPECT_THAT(secondsUntilGone, testing::Each(testing::DoubleNear(kSecondsUntilGone, 0.05)));
+    EXPECT_THAT(registry.CreatedEntityObject(), testing::IsEmpty());
+    EXPECT_EQ(game.FindAll<CreatedObjectHealth>(Search::IncludeInactive).size(), survivors.size());
+    EXPECT_EQ(game.Get<Navigation>().AgentCount(), survivors.size());
+}
+
+TEST(Playthrough, EveryCreatureLinesUpAndFallsAtOnce) {
+    Battlefield game;
+    game.Watch({0, 0, -8}, kMiddleOfGreen + kUp * 1.5F);
+    game.Wait(1);
+    const size_t objectsBefore = game.GetWorld().ObjectCount();
+
+    std::vector<const CreatedObject_SO*> entries;
+    for (const Kind kind : {Kind::Entity, Kind::Entity2D, Kind::Vornel}) {
+        std::ranges::copy(game.EntriesOf(kind), std::back_inserter(entries));
+    }
+    std::vector<Ref<CreatedObject>> lineUp;
+    const int files = static_cast<int>(entries.size() + 1) / 2;
+    for (int index = 0; index < std::ssize(entries); ++index) {
+        const int rank = index / files;
+        const float across = static_cast<float>(index % files - files / 2) + 0.5F * static_cast<float>(rank);
+        lineUp.emplace_back(game.Spawn(*entries[index], Vec3(across * (rank == 0 ? 1.6F : 2.2F), 0, 1 + rank * 3.4F)));
+    }
+    game.Wait(1.5F);
+    game.Screenshot("creatures-line-up");
+
+    for (const Ref<CreatedObject>& creature : lineUp) creature->Health->Death();
+    game.Wait(0.45F);
+    game.Screenshot("creatures-ragdolls");
+    game.Wait(4);
+    game.Screenshot("creatures-fallen");
+    game.Wait(2);
+    EXPECT_EQ(game.GetWorld().ObjectCount(), objectsBefore);
+}
+
+}
+}
