@@ -45,9 +45,16 @@ public:
                        kMiddleOfGreen + fromMiddle, 180);
     }
 
-    void Watch(const Vec3& fromMiddle, const Vec3& point) {
-        PlacePlayer(kMiddleOfGreen + fromMiddle);
-        AimAt(point);
+    /// A picture from the side lines, without the player's gun and controls in the way.
+    void Photograph(std::string_view name, const Vec3& point, const Vec3& eyeFromPoint) {
+        SceneObject& camera = Build("components: [Camera: {fieldOfView: 40}]");
+        camera.SetPosition(point + eyeFromPoint);
+        camera.LookAt(point);
+        Player().SetActive(false);
+        Screenshot(name);
+        Player().SetActive(true);
+        camera.SetActive(false);
+        camera.Destroy();
     }
 
 private:
@@ -58,7 +65,8 @@ TEST(Playthrough, Brawl) {
     Battlefield game;
     const Referable watcher;
     model::CreatedObjectsCollection& registry = game.Registry();
-    game.Watch({0, 0, -11}, kMiddleOfGreen + kUp);
+    game.PlacePlayer(kMiddleOfGreen - kForward * 11.0F);
+    const Vec3 ringside(0, 6, -12);
 
     // A Vornel and two singers on each side, and the rest from the whole shelf of solid creatures.
     std::vector<Ref<CreatedObject>> armies;
@@ -82,11 +90,12 @@ TEST(Playthrough, Brawl) {
         });
     });
     player::GravityGunRaycast::OnAllFightAction.Raise();
-    game.Wait(4);
-    game.Screenshot("brawl-height");
-    game.WaitUntil("three have fallen", [&] { return deaths >= 3; }, 30);
+    game.Wait(3);
+    game.Photograph("brawl-height", kMiddleOfGreen + kUp, ringside);
+    game.WaitUntil(
+        "eight have fallen", [&] { return deaths >= 8; }, 30);
     game.Wait(0.4F);
-    game.Screenshot("brawl-first-fallen");
+    game.Photograph("brawl-fallen", kMiddleOfGreen + kUp, ringside);
 
     const auto isDecided = [&] {
         for (const Ref<CreatedObject>& fighter : registry.TeamEntityObjects()) {
@@ -117,8 +126,6 @@ TEST(Playthrough, Brawl) {
 
 TEST(Playthrough, EveryCreatureLinesUpAndFallsAtOnce) {
     Battlefield game;
-    game.Watch({0, 0, -8}, kMiddleOfGreen + kUp * 1.5F);
-    game.Wait(1);
     const size_t objectsBefore = game.GetWorld().ObjectCount();
 
     std::vector<const CreatedObject_SO*> entries;
@@ -126,20 +133,20 @@ TEST(Playthrough, EveryCreatureLinesUpAndFallsAtOnce) {
         std::ranges::copy(game.EntriesOf(kind), std::back_inserter(entries));
     }
     std::vector<Ref<CreatedObject>> lineUp;
-    const int files = static_cast<int>(entries.size() + 1) / 2;
+    constexpr int kFiles = 9;
     for (int index = 0; index < std::ssize(entries); ++index) {
-        const int rank = index / files;
-        const float across = static_cast<float>(index % files - files / 2) + 0.5F * static_cast<float>(rank);
-        lineUp.emplace_back(game.Spawn(*entries[index], Vec3(across * (rank == 0 ? 1.6F : 2.2F), 0, 1 + rank * 3.4F)));
+        const int rank = index / kFiles;
+        const float across = static_cast<float>(index % kFiles - kFiles / 2) + 0.5F * static_cast<float>(rank % 2);
+        lineUp.emplace_back(game.Spawn(*entries[index], Vec3(across * (2 + 0.3F * rank), 0, rank * 5 - 5)));
     }
     game.Wait(1.5F);
-    game.Screenshot("creatures-line-up");
+    game.Photograph("creatures-line-up", kMiddleOfGreen + kUp, {0, 9, -19});
 
     for (const Ref<CreatedObject>& creature : lineUp) creature->Health->Death();
     game.Wait(0.45F);
-    game.Screenshot("creatures-ragdolls");
+    game.Photograph("creatures-ragdolls", kMiddleOfGreen + kUp * 2.0F, {-13, 2, -13});
     game.Wait(4);
-    game.Screenshot("creatures-fallen");
+    game.Photograph("creatures-fallen", kMiddleOfGreen + kForward * 3.0F, {0, 11, -15});
     game.Wait(2);
     EXPECT_EQ(game.GetWorld().ObjectCount(), objectsBefore);
 }
