@@ -53,9 +53,13 @@ Sight::Sight(const Scenery& scenery, const View& view, Vec4 window, float pictur
             (card.cutOut ? cutOuts : softCards).push_back(&card);
 
     for (Items* items : {&outlined, &opaque, &glowing, &visibleOutlines, &throughOutlines}) SolidDrawer::Group(*items);
-    // Patterned solids are mostly ground and walls. Drawn last, much of them is hidden before it is shaded.
-    for (Items* items : {&outlined, &opaque})
-        std::ranges::stable_partition(*items, [](const auto& item) { return !item.solid->mesh->HasPatterns(); });
+    // Patterned solids are mostly ground and walls. Drawn last, and the widest last of all, much of them is hidden
+    // before it is shaded.
+    const auto patternedWidth = [](const SolidDrawer::Item& item) {
+        const Mesh& mesh = *item.solid->mesh;
+        return mesh.HasPatterns() ? glm::length(mesh.LocalBounds().Size()) : 0;
+    };
+    for (Items* items : {&outlined, &opaque}) std::ranges::stable_sort(*items, {}, patternedWidth);
 
     const auto nearness = [&](Vec3 point) { return -glm::distance(point, view.eye); };
     std::ranges::stable_sort(seeThrough, {}, [&](const auto& item) { return nearness(item.solid->centre); });
