@@ -32,9 +32,12 @@ void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("alwaysPose", &Animator::alwaysPose);
 }
 
-void Animator::OnCreate() {
+void Animator::OnCreate() { GetWorld().Get<Animation>().Add(*this); }
+
+/// The rest pose is taken here and not at creation, so that whoever builds a model may still size and place its parts.
+void Animator::Begin() {
     for (const AnimatorState& state : Controller().States()) _rig.Bind(*state.clip, Object());
-    GetWorld().Get<Animation>().Add(*this);
+    Enter({&controller->States().front(), 0});
 }
 
 void Animator::OnDisable() { Pose(); }
@@ -74,7 +77,7 @@ void Animator::Pose() {
 }
 
 void Animator::Advance(float seconds) {
-    if (_showing.empty()) Enter({&controller->States().front(), 0});
+    if (_showing.empty()) Begin();
     if (const auto change = TakeChange()) Enter(*change);
 
     if (_showing.back().state->stride) KeepPace(_showing.back(), seconds);

@@ -61,6 +61,7 @@ private:
 
     void Advance(float seconds);
     std::optional<Change> TakeChange();
+    void Begin();
     void Enter(const Change& change);
     void KeepPace(Showing& showing, float seconds);
     const AnimatorController& Controller() const;
