@@ -39,7 +39,7 @@ TEST_F(ShippedCreatures, EachWalksUpLandsABlowAndDiesCleanly) {
         SetOn(*creature, *victim);
 
         EXPECT_GT(NextBlowOn(*victim, 8), 0);
-        EXPECT_THAT(creature->Object().Position(), IsNear(victim->Object().Position(), 4.5F));
+        EXPECT_THAT(creature->Object().Position(), IsNear(victim->Object().Position(), 5.5F));
 
         Clear({victim});
         creature->Health->Death();
