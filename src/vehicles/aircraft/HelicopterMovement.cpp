@@ -105,6 +105,7 @@ void HelicopterMovement::OnPhysicsStep() {
 
     const float turn = settings.AngleSpeed * panel.HelicopterJoystick->Horizontal() * DeltaTime();
     _rigidbody->MoveRotation(_rigidbody->Rotation() * AngleAxis(turn, kUp));
+    _rigidbody->SetAngularVelocity(Vec3(0));  // or a scrape along the ground would leave it turning for good
     if (glm::length(_rigidbody->Velocity()) > settings.MaxSpeed) {
         _rigidbody->SetVelocity(Normalized(_rigidbody->Velocity()) * settings.MaxSpeed);
     }

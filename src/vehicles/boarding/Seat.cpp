@@ -9,6 +9,7 @@ void Seat::Describe(Schema<Seat>& schema) {
     schema.Field("exits", &Seat::exits).NotEmpty();
     schema.Field("riderSize", &Seat::riderSize);
     schema.Field("obstacles", &Seat::obstacles);
+    schema.Field("walls", &Seat::walls);
 }
 
 void Seat::OnCreate() { _insidePosition = Object().LocalPosition(); }
@@ -46,9 +47,7 @@ bool Seat::HasRoom(const Vec3& feet) const {
     if (!physics.OverlapBox(middle, riderSize / 2.0F, kNoRotation, obstacles).empty()) return false;
 
     const Vec3 way = middle - Object().Position();
-    const bool isBehindAWall =
-        physics.Raycast({Object().Position(), Normalized(way)}, glm::length(way), obstacles).has_value();
-    return !isBehindAWall;
+    return !physics.Raycast({Object().Position(), Normalized(way)}, glm::length(way), walls);
 }
 
 }

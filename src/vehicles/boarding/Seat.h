@@ -28,7 +28,8 @@ private:
     /// they also serve a vehicle that lies on its side. The last one is taken when none has room.
     std::vector<Vec3> exits;
     Vec3 riderSize{1, 2, 1};
-    LayerMask obstacles;
+    LayerMask obstacles;  // what a rider cannot stand in
+    LayerMask walls;      // and cannot get out through
 
     Vec3 _insidePosition{0};
     Ref<SceneObject> _rider;
