@@ -24,6 +24,7 @@
 #include "player/portals/PortalTransition.h"
 #include "player/portals/testbed/MouseMovement.h"
 #include "player/portals/testbed/PlayerController.h"
+#include "player/possession/ControlledHealthBar.h"
 #include "player/possession/EntityCameraController.h"
 #include "player/possession/EntityController.h"
 #include "player/possession/EntityController_UI.h"
@@ -46,7 +47,7 @@ void AddPlayerTypes(TypeRegistry& types) {
     types.Add<DragPoint, GravityGunRaycast, PlayerDragging, PlayerTeamChanger, ToolBar>();
     types.Add<PlayerWeaponInventory, WeaponBehaviour>();
     types.Add<RotateAndScaleTool>();
-    types.Add<EntityCameraController, EntityController, EntityController_UI>();
+    types.Add<ControlledHealthBar, EntityCameraController, EntityController, EntityController_UI>();
     types.Add<ArrivalHeading, Portal, PortalGun, PortalManager, PortalOpening, PortalParts, PortalSpawnPoint,
               PortalTransition>();
     types.Add<MouseMovement, PlayerController>();

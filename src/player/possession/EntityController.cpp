@@ -7,6 +7,8 @@
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
 #include "model/PlayableCreature.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/ui/widgets/Joystick.h"
@@ -16,6 +18,13 @@
 #include "services/analytics/AnalyticsEventManager.h"
 
 namespace player {
+namespace {
+
+constexpr float kWaistHeight = 1;
+constexpr float kFootGap = 0.15F;  // feet stand this far off a steep slope
+constexpr float kWallGap = 0.5F;
+
+}
 
 void EntityController::Describe(Schema<EntityController>& schema) {
     schema.Field("rayLength", &EntityController::rayLength).AtLeast(0);
@@ -23,6 +32,8 @@ void EntityController::Describe(Schema<EntityController>& schema) {
     schema.Field("attackOffset", &EntityController::attackOffset);
     schema.Field("attackColliderSize", &EntityController::attackColliderSize);
     schema.Field("attackLayer", &EntityController::attackLayer);
+    schema.Field("groundLayer", &EntityController::groundLayer);
+    schema.Field("fallSpeed", &EntityController::fallSpeed).AtLeast(0);
     schema.Field("inputMultiplier", &EntityController::inputMultiplier);
     schema.Field("controlJoystick", &EntityController::controlJoystick).Required();
     schema.Field("controlVirtualCamera", &EntityController::controlVirtualCamera).Required();
@@ -62,10 +73,26 @@ void EntityController::CheckCrosshair() {
 }
 
 void EntityController::Drive() {
-    playerMovement->Object().SetPosition(_currentControlledEntity->OutFromControlPosition->Position());
+    playerMovement->Object().SetPosition(ExitPoint());
     auto& movement = *_currentControlledEntity->Movement;
     movement.ControlRotate(controlledEntityTouchField->MoveX());
     movement.Move(Vec3(controlJoystick->Direction() * inputMultiplier, 0), *controlCamera);
+    FallIfUnsupported();
+}
+
+/// A move leaves no vertical speed, so gravity alone would let the creature stroll on through the air.
+void EntityController::FallIfUnsupported() const {
+    const Ray down{_currentControlledEntity->Object().Position() + kUp * kWaistHeight, -kUp};
+    if (GetWorld().Get<Physics>().Raycast(down, kWaistHeight + kFootGap, groundLayer)) return;
+    _currentControlledEntity->Rigidbody->AddForce(-kUp * fallSpeed, ForceMode::VelocityChange);
+}
+
+Vec3 EntityController::ExitPoint() const {
+    const Vec3 exit = _currentControlledEntity->OutFromControlPosition->Position();
+    const Vec3 waist = _currentControlledEntity->Object().Position() + kUp * kWaistHeight;
+    const Ray way{waist, Normalized(exit - waist)};
+    const auto hit = GetWorld().Get<Physics>().Raycast(way, glm::distance(waist, exit), groundLayer);
+    return hit ? hit->point + hit->normal * kWallGap : exit;
 }
 
 bool EntityController::CanGetControl() const {

@@ -27,6 +27,8 @@ public:
     static inline Event<> OnEntityGetControlled;
     static inline Event<> OnEntityControlCancel;
 
+    model::CreatedObject* ControlledEntity() const { return _currentControlledEntity.Get(); }
+
     /// Refused while a creature is controlled, and for a boss, the dead, and what cannot walk and strike.
     void GetControl();
     void CancelControl();
@@ -39,6 +41,9 @@ private:
     bool CanGetControl() const;
     void CheckCrosshair();
     void Drive();
+    void FallIfUnsupported() const;
+    /// The creature's exit point, unless that lies behind a wall or under a slope.
+    Vec3 ExitPoint() const;
     void ShowControlScreen(bool show);
 
     float rayLength = 0;
@@ -46,6 +51,8 @@ private:
     Vec3 attackOffset{0};        // in world axes
     Vec3 attackColliderSize{0};  // half extents
     LayerMask attackLayer;
+    LayerMask groundLayer;
+    float fallSpeed = 0;  // units a second
     float inputMultiplier = 0;
     Ref<Joystick> controlJoystick;
     Ref<FollowCamera> controlVirtualCamera;
