@@ -10,6 +10,10 @@
 #include "support/HeldFinger.h"
 #include "support/TestWorld.h"
 
+namespace model {
+class CreatedObject;
+}
+
 namespace support {
 
 struct PlaytestOptions {
@@ -110,6 +114,8 @@ public:
     void PlacePlayer(Vec3 position);
     /// For setting a stage: a copy of the template at this content path.
     SceneObject& Place(std::string_view templatePath, Vec3 position, float heading = 0);
+    /// For setting a stage: the catalogue entry at this content path, or one written in place.
+    model::CreatedObject& Spawn(std::string_view entry, Vec3 position, float heading = 0);
     /// For setting a stage: an object from YAML, written as a template is.
     SceneObject& Build(std::string_view yaml);
 

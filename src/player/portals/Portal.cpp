@@ -63,7 +63,7 @@ Camera& Portal::HidePlayerFrom(Camera& camera) const {
     if (const auto layer = GetWorld().GetContent().Settings<WorldSettings>().FindLayer(LayerName)) {
         camera.cullingMask = camera.cullingMask.Without(*layer);
     } else {
-        LogInfo("Layer {0} does not exist. Please create a layer called {0}", LayerName);
+        LogInfo("Layer PlayerVisible does not exist. Please create a layer called PlayerVisible");
     }
     return camera;
 }

@@ -109,6 +109,7 @@ void EntityController::GetControl() {
     _currentControlledEntity = _currentEntity;
     _currentControlledEntity->Health->OnDead.Subscribe(*this, &EntityController::CancelControl);
     _currentControlledEntity->OnControl(*controlCamera);
+    _currentControlledEntity->Rigidbody->SetInterpolation(RigidBodyInterpolation::Interpolate);
 
     // The view keeps its heading on the way in, and again on the way out.
     controlledEntityTouchField->SetX(playerMovement->FixedTouchField->MoveX());
@@ -122,6 +123,7 @@ void EntityController::GetControl() {
 void EntityController::CancelControl() {
     ShowControlScreen(false);
     if (_currentControlledEntity) {
+        _currentControlledEntity->Rigidbody->SetInterpolation(RigidBodyInterpolation::None);
         _currentControlledEntity->OnControlCancel();
         _currentControlledEntity->Health->OnDead.Unsubscribe(*this, &EntityController::CancelControl);
     }

@@ -1,0 +1,143 @@
+#include "creatures/CreatedEntityObjectMovement.h"
+#include "creatures/health/CreatedObjectHealth.h"
+#include "model/CreatedObject.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/ui/widgets/Slider.h"
+#include "player/health/PlayerHealth.h"
+#include "player/possession/EntityController.h"
+#include "support/Dummies.h"
+#include "support/Playtest.h"
+
+namespace support {
+namespace {
+
+using model::CreatedObject;
+
+class PossessionTest : public testing::Test {
+protected:
+    /// Spawns it straight ahead of the player, and aims at it.
+    CreatedObject& Face(std::string_view entry) {
+        game.PlacePlayer({0, 0.1F, 0});
+        CreatedObject& creature = game.Spawn(entry, {0, 0, 5});
+        game.Wait(1);
+        game.AimAt(creature.Object().Position() + kUp);
+        return creature;
+    }
+
+    CreatedObject& Take(std::string_view entry = Dummy().Entry()) {
+        CreatedObject& creature = Face(entry);
+        game.Tap("TakeControlButton");
+        return creature;
+    }
+
+    bool IsOnFoot() {
+        game.Step(2);
+        const bool isBack = game.Player().IsActive();
+        EXPECT_NE(game.IsShown("ControlJoystick"), isBack);
+        EXPECT_NE(game.Find("ControlRig").IsActive(), isBack);
+        return isBack;
+    }
+
+    Playtest game{{.scene = "Meadow"}};
+};
+
+TEST_F(PossessionTest, EveryKindWalksEvenlyAtItsOwnSpeedAndCanKill) {
+    for (const std::string name : {"grub", "big-helga", "earl-stilts", "singers/lala"}) {
+        SCOPED_TRACE(name);
+        SceneObject& body = Take("catalogue/creatures/" + name).Object();
+        const float speed = body.Require<CreatedObject>().Movement->GetValue();
+        HeldFinger stick = game.PushJoystick({0, 1});
+        game.Wait(0.3F);
+        for (int frame = 0; frame < 30; ++frame) {
+            const Vec3 before = body.Position();
+            game.Step();
+            ASSERT_THAT((body.Position() - before) / TestWorld::kFrame, IsNear(kForward * speed, speed * 0.15F));
+        }
+        stick.Lift();
+
+        const auto victim = game.Spawn(Dummy{.health = 1}.Entry(), body.Position() + kForward * 2.0F).Health;
+        game.Wait(1);
+        game.Tap("StrikeButton");
+        game.WaitUntil(
+            "the blow lands", [&] { return victim->IsDeadFlag(); }, 2);
+        body.Destroy();
+        EXPECT_TRUE(IsOnFoot());
+    }
+}
+
+TEST_F(PossessionTest, TheCreatureClimbsARampAndDropsOffItsEnd) {
+    game.Spawn("catalogue/props/wooden-ramp", {0, 0, 8});
+    const SceneObject& body = Take().Object();
+    const HeldFinger stick = game.PushJoystick({0, 1});
+    game.WaitUntil(
+        "it is at the top", [&] { return body.Position().y > 1.8F; }, 3);
+    game.WaitUntil(
+        "it is down again", [&] { return body.Position().y < 0.1F; }, 1);
+}
+
+TEST_F(PossessionTest, OnlyTheDeathOfTheControlledCreatureBringsThePlayerBack) {
+    CreatedObject& first = Take();
+    game.Tap("LetGoButton");
+    first.Object().SetPosition({10, 0, 0});
+    CreatedObject& second = Take();
+
+    first.Health->Death();
+    second.Health->TakeDamage(25, nullptr, nullptr);
+    EXPECT_FALSE(IsOnFoot());
+    EXPECT_FLOAT_EQ(game.Find("CreatureHealthBar").Require<Slider>().Value(), 0.75F);
+
+    const Vec3 exit = second.OutFromControlPosition->Position();
+    second.Health->Death();
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_THAT(game.Player().Position(), IsNear(exit, 0.35F));
+}
+
+TEST_F(PossessionTest, ThePlayerComesBackOnTheCreaturesSideOfAWall) {
+    Take();
+    game.Build("{position: [0, 1, 3], components: [BoxCollider: {size: [9, 2, 1]}]}");
+    game.Tap("LetGoButton");
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_GT(game.Player().Position().z, 3.9F);
+}
+
+TEST_F(PossessionTest, ABossTheDeadAndASecondCreatureAreRefused) {
+    auto& controller = game.Find<player::EntityController>();
+    CreatedObject& boss = Face(Dummy{.kind = model::CreatedObjectType::Boss, .speed = 0}.Entry());
+    controller.GetControl();
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_FALSE(game.IsShown("TakeControlButton"));
+    boss.Object().Destroy();
+
+    Face(Dummy().Entry()).Health->Death();
+    controller.GetControl();
+    EXPECT_TRUE(IsOnFoot());
+
+    CreatedObject& taken = Take();
+    game.Spawn(Dummy().Entry(), {0, 0, 3.5F});  // in the crosshair of the player, who is towed behind
+    game.Wait(1);
+    controller.GetControl();
+    EXPECT_EQ(controller.ControlledEntity(), &taken);
+}
+
+TEST_F(PossessionTest, APlayerKilledMeanwhileCanStillRespawn) {
+    Take();
+    game.Player().Require<player::PlayerHealth>().TakeDamage(10000, nullptr, nullptr);
+    game.Wait(1);
+    game.Tap("LetGoButton");
+    game.WaitUntil("the restart button is offered", [&] { return game.CanTap("RestartButton"); });
+    game.Tap("RestartButton");
+    game.Wait(1);
+    game.WalkTo({-5, 0, 0});
+}
+
+TEST_F(PossessionTest, LookingDownLiftsTheCameraWithinItsRange) {
+    Take();
+    const Vec3& offset = game.Find("ControlRig").Require<FollowCamera>().shoulderOffset;
+    game.Drag("ControlLookField", {0, -125});
+    EXPECT_NEAR(offset.y, 2.5F, 0.01F);
+    game.Drag("ControlLookField", {0, 340});
+    EXPECT_NEAR(offset.y, -2.6F, 0.01F);
+}
+
+}
+}
