@@ -5,7 +5,9 @@
 #include "platform/navigation/Navigation.h"
 #include "platform/navigation/detour/Crowd.h"
 #include "platform/navigation/detour/NavMesh.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/World.h"
 
 namespace platform {
@@ -27,6 +29,12 @@ void Assign(float& setting, float value) {
     if (std::isfinite(value)) setting = glm::clamp(value, 0.0F, kLargestSetting);
 }
 
+float ColliderRadiusOf(const SceneObject& object) {
+    if (const auto* capsule = object.GetComponent<CapsuleCollider>()) return capsule->Radius();
+    if (const auto* sphere = object.GetComponent<SphereCollider>()) return sphere->Radius();
+    return 0;
+}
+
 float YawOf(const Vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
 }
@@ -36,6 +44,7 @@ void NavAgent::Describe(Schema<NavAgent>& schema) {
     schema.Field("acceleration", &NavAgent::acceleration).Above(0).AtMost(kLargestSetting);
     schema.Field("angularSpeed", &NavAgent::angularSpeed).AtLeast(0).AtMost(kLargestSetting);
     schema.Field("radius", &NavAgent::radius).Above(0).AtMost(kLargestSetting);
+    schema.Field("elbowRoom", &NavAgent::elbowRoom).AtLeast(0).AtMost(kLargestSetting);
     schema.Field("stoppingDistance", &NavAgent::stoppingDistance).AtLeast(0).AtMost(kLargestSetting);
 }
 
@@ -61,6 +70,7 @@ void NavAgent::OnCreate() {
 
 void NavAgent::OnEnable() {
     _body = GetComponent<RigidBody>();
+    _colliderRadius = ColliderRadiusOf(Object());
     Settle(_strandedFor >= kStrandedAfter ? kRescueSearch : kFootingSearch);
 }
 
@@ -81,7 +91,8 @@ void NavAgent::BeforeStep(float seconds) {
 
     const Vec3 scale = glm::abs(Object().Scale());
     float scaledRadius = radius;
-    Assign(scaledRadius, radius * std::max({scale.x, scale.z, kSmallestScale}));
+    const float room = std::max(radius, _colliderRadius) + elbowRoom;
+    Assign(scaledRadius, room * std::max({scale.x, scale.z, kSmallestScale}));
     _navigation->_crowd->WalkerAt(*_slot).orders = {.goal = _isStopped ? std::nullopt : _destination,
                                                     .reach = stoppingDistance,
                                                     .speed = speed,

@@ -34,7 +34,7 @@ public:
     void SetSpeed(float unitsPerSecond);
     float AngularSpeed() const { return angularSpeed; }
     void SetAngularSpeed(float degreesPerSecond);
-    /// At scale 1: the room it takes grows with its object.
+    /// At scale 1. The room it takes grows with its object, and is never less than its round collider needs.
     float Radius() const { return radius; }
     void SetRadius(float value);
     /// It comes to rest just inside this distance from its destination, whatever its scale.
@@ -60,10 +60,12 @@ private:
     float acceleration = 24;
     float angularSpeed = 360;
     float radius = 0.5F;
+    float elbowRoom = 0;  // kept clear round its body, for the limbs
     float stoppingDistance = 0;
 
     Navigation* _navigation = nullptr;
     Ref<RigidBody> _body;
+    float _colliderRadius = 0;  // as it was when the agent was switched on
     std::optional<int> _slot;  // in the crowd
     std::optional<Vec3> _destination;
     Vec3 _lastPosition{0};   // to tell moves from outside

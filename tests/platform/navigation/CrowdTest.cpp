@@ -101,6 +101,15 @@ TEST(CrowdTest, AGiantPushesBystandersOutOfItsWay) {
     EXPECT_TRUE(IsInReach(giant, {0, 0, 5}));
 }
 
+TEST(CrowdTest, OthersAreKeptOutOfAWideBodyAndItsElbowRoom) {
+    Yard yard;
+    const SceneObject& wide = yard.Build(R"(
+        components: [SphereCollider: {radius: 1, center: [0, 1, 0]}, RigidBody, NavAgent: {radius: 0.4, elbowRoom: 0.3}])");
+    const NavAgent& bystander = yard.AddAgent({0.9F, 0, 0});
+    yard.Run(1);
+    EXPECT_NEAR(glm::distance(wide.Position(), PositionOf(bystander)), 1.7F, 0.05F);
+}
+
 TEST(CrowdTest, TwoWhoMeetHeadOnPassEachOther) {
     Chase chase;
     chase.Add({-5, 0, 0}).SetDestination({8, 0, 0});

@@ -74,7 +74,7 @@ void Crowd::Step(float seconds) {
     }
     for (const int slot : _slotsInGrid) Steer(slot, seconds);
     _crowd->update(seconds, nullptr);
-    for (const int slot : _slotsInGrid) _walkers[slot].position = _mesh.OnGround(At(_agents[slot]->npos));
+    for (const int slot : _slotsInGrid) _walkers[slot].ArriveAt(_mesh.OnGround(At(_agents[slot]->npos)), seconds);
 }
 
 /// Only a full crowd grows, so adding its members in order gives each the slot it had.
@@ -146,7 +146,7 @@ void Crowd::MakeRoom(int slot, float seconds) {
         const float overlap = room - glm::length(Flattened(offset));
         if (overlap <= 0) continue;
         const Vec3 push = Normalized(Flattened(offset)) * overlap * std::min(kMakeRoomRate * seconds, kMostRoomInAStep);
-        const float otherShare = radius * radius / (radius * radius + other.orders.radius * other.orders.radius);
+        const float otherShare = large.Weight() / (large.Weight() + other.Weight());
         Shove(*_agents[otherSlot], push * otherShare);
         Shove(*_agents[slot], push * (otherShare - 1));
     }

@@ -16,6 +16,12 @@ constexpr float kBrakingShare = 0.5F;  // of its acceleration
 /// Nearer than it would ever walk of itself.
 constexpr float kNeededShare = 0.8F;
 
+// Against a walker of the same size that is getting on well.
+constexpr float kStandingWeight = 9;
+constexpr float kImpatience = 6;  // weight gained by the end of the longest hold-up
+constexpr float kHeldUpShare = 0.25F;  // of its speed
+constexpr float kLongestHoldUp = 1;    // seconds
+
 /// Walkers are sent to points, never to one another, so whom they are after is told by nearness.
 bool IsAt(const std::optional<Vec3>& goal, const Vec3& point) {
     constexpr float kSameSpot = 0.5F;
@@ -46,6 +52,18 @@ float Walker::DistanceLeft(const Vec3& goal) const {
     // Where the goal cannot be reached, near the route's end will do, and leaves room for the others who wait there.
     const bool isHopeless = glm::distance(end, goal) > orders.reach;
     return std::min(isHopeless ? toEnd - reach : toEnd, glm::distance(position, goal) - reach);
+}
+
+void Walker::ArriveAt(const Vec3& reached, float seconds) {
+    const bool isHeldUp =
+        !IsNearZero(_heading) && glm::dot(reached - position, _heading) < kHeldUpShare * orders.speed * seconds;
+    _heldUpFor = std::clamp(_heldUpFor + (isHeldUp ? seconds : -seconds), 0.0F, kLongestHoldUp);
+    position = reached;
+}
+
+float Walker::Weight() const {
+    const float resolve = IsNearZero(_heading) ? kStandingWeight : 1 + kImpatience * _heldUpFor * _heldUpFor;
+    return orders.radius * orders.radius * resolve;
 }
 
 bool Walker::SharesGoalWith(const Walker& other) const { return orders.goal && IsAt(other.orders.goal, *orders.goal); }

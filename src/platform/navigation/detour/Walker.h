@@ -24,6 +24,11 @@ public:
     Vec3 Steer(NavMesh& mesh, const MeshPoint& place, bool reviewRoute, float seconds);
     /// The level direction in which it wants to go; zero at rest.
     const Vec3& Heading() const { return _heading; }
+    /// Ends a step, in which the crowd has let it come this far.
+    void ArriveAt(const Vec3& reached, float seconds);
+    /// How hard it is to push aside. Standing feet are seen to slide, so who walks gives way to who stands; but a
+    /// walker that is held up grows heavier, and so shoulders its way through.
+    float Weight() const;
     bool SharesGoalWith(const Walker& other) const;
     /// How near it must be let to `other`: within its reach if that is whom it is after.
     float NearestNeeded(const Walker& other) const;
@@ -34,6 +39,7 @@ private:
 
     Route _route;
     Vec3 _heading{0};
+    float _heldUpFor = 0;  // seconds; it wears off as it came
 };
 
 }
