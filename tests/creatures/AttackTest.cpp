@@ -116,6 +116,17 @@ TEST_F(Attack, ADeadCreatureDoesNotTurnWhenItsVictimDies) {
     EXPECT_THAT(attacker.Object().Forward(), IsNear(heading));
 }
 
+TEST_F(Attack, OfTwoDeadlyBlowsInOneFrameOnlyTheFirstLands) {
+    const Dummy duellist{.damage = 1000, .ragdoll = false};
+    CreatedObject& first = Spawn(duellist);
+    CreatedObject& second = Spawn(duellist, {0, 0, 1.3F});
+    Settle();
+    SetOn(first, second);
+    SetOn(second, first);
+    arena.Run(1);
+    EXPECT_NE(first.Health->IsDead(), second.Health->IsDead());
+}
+
 TEST_F(Attack, StartsNoSwingAtTheDeadButSwingsAtWhatCannotBeHurt) {
     CreatedObject& attacker = Spawn();
     CreatedObject& corpse = SpawnPost({0, 0, 1.3F});

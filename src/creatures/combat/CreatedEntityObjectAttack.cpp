@@ -121,6 +121,8 @@ void CreatedEntityObjectAttack::TurnToTarget() {
 }
 
 void CreatedEntityObjectAttack::Attack() {
+    // A clip can reach its blow in the very frame of the death, and would set the victim on a corpse.
+    if (_health->IsDeadFlag()) return;
     if (_isOnControl) {
         StrikeBox();
     } else {
