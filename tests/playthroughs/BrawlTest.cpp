@@ -66,7 +66,7 @@ TEST(Playthrough, Brawl) {
     const Referable watcher;
     model::CreatedObjectsCollection& registry = game.Registry();
     game.PlacePlayer(kMiddleOfGreen - kForward * 11.0F);
-    const Vec3 ringside(0, 6, -12);
+    const Vec3 ringside(0, 8, -13);
 
     // A Vornel and two singers on each side, and the rest from the whole shelf of solid creatures.
     std::vector<Ref<CreatedObject>> armies;
@@ -74,7 +74,7 @@ TEST(Playthrough, Brawl) {
         const auto entries = game.EntriesOf(member < 2 ? Kind::Vornel : member < 6 ? Kind::Entity2D : Kind::Entity);
         const bool isBlue = member % 2 == 0;
         const int place = member / 2;
-        const Vec3 position((isBlue ? -1 : 1) * (place < 5 ? 7 : 4), 0, place % 5 * 2.5F - 4);
+        const Vec3 position((isBlue ? -1 : 1) * (place < 5 ? 6 : 3), 0, 7 - place % 5 * 3.5F);
         armies.emplace_back(game.Spawn(*entries.at(member % entries.size()), position));
         Enlist(*armies.back(), isBlue ? Team::Blue : Team::Red, registry);
     }

@@ -17,7 +17,8 @@ constexpr float kCoreRadius = 0.45F;
 /// findable.
 constexpr float kGridRadius = 0.31F;
 constexpr float kHeight = 1.8F;
-constexpr float kNeighbourRange = 1;
+constexpr float kShortestNeighbourRange = 1;
+constexpr float kLongestNeighbourRange = 1.25F;
 constexpr float kNudge = 0.01F;
 constexpr float kGoldenAngle = 137.5F;
 
@@ -38,7 +39,7 @@ dtCrowdAgentParams ParametersFor(const Walker::Orders& orders) {
     parameters.height = kHeight;
     parameters.maxAcceleration = orders.acceleration;
     parameters.maxSpeed = orders.speed;
-    parameters.collisionQueryRange = kNeighbourRange;
+    parameters.collisionQueryRange = std::clamp(2 * orders.radius, kShortestNeighbourRange, kLongestNeighbourRange);
     return parameters;
 }
 
@@ -124,32 +125,39 @@ std::span<const Neighbour> Crowd::NeighboursOf(int slot) {
     return {_neighbours.data(), count};
 }
 
-/// Pushes a large walker and the smaller ones in it apart, the lighter the further. Detour's update, which comes next,
-/// keeps them on the mesh.
+/// Parts a large walker from the smaller ones in it. Detour's update, which comes next, keeps them on the mesh.
 void Crowd::MakeRoom(int slot, float seconds) {
+    const dtCrowdAgent& agent = *_agents[slot];
     const Walker& large = _walkers[slot];
-    const float radius = large.orders.radius;
-    const Vec3 low = large.position - 2 * radius;
-    const Vec3 high = large.position + 2 * radius;
+    const float range = 2 * large.orders.radius;
+    if (range <= kLongestNeighbourRange) {
+        for (const dtCrowdNeighbour& found : std::span(agent.neis, agent.nneis)) Part(slot, found.idx, seconds);
+        return;
+    }
+    // A giant touches more than the few neighbours that Detour keeps.
+    const Vec3 low = large.position - range;
+    const Vec3 high = large.position + range;
     std::array<unsigned short, kMostAroundGiant> found;
     const int count = _crowd->getGrid()->queryItems(low.x, low.z, high.x, high.z, found.data(), kMostAroundGiant);
+    for (const unsigned short index : std::span(found.data(), count)) Part(slot, _slotsInGrid[index], seconds);
+}
 
-    for (const unsigned short index : std::span(found.data(), count)) {
-        const int otherSlot = _slotsInGrid[index];
-        const Walker& other = _walkers[otherSlot];
-        const bool isSmaller = std::pair(other.orders.radius, otherSlot) < std::pair(radius, slot);
-        const Vec3 offset = other.position - large.position;
-        if (!isSmaller || !_agents[otherSlot]->active || std::abs(offset.y) > kHeight + radius) continue;
+/// The lighter of the two is pushed the further.
+void Crowd::Part(int slot, int otherSlot, float seconds) {
+    const Walker& large = _walkers[slot];
+    const Walker& other = _walkers[otherSlot];
+    const float radius = large.orders.radius;
+    const bool isSmaller = std::pair(other.orders.radius, otherSlot) < std::pair(radius, slot);
+    const Vec3 offset = other.position - large.position;
+    if (!isSmaller || !_agents[otherSlot]->active || std::abs(offset.y) > kHeight + radius) return;
 
-        const float room =
-            std::min({radius + other.orders.radius, large.NearestNeeded(other), other.NearestNeeded(large)});
-        const float overlap = room - glm::length(Flattened(offset));
-        if (overlap <= 0) continue;
-        const Vec3 push = Normalized(Flattened(offset)) * overlap * std::min(kMakeRoomRate * seconds, kMostRoomInAStep);
-        const float otherShare = large.Weight() / (large.Weight() + other.Weight());
-        Shove(*_agents[otherSlot], push * otherShare);
-        Shove(*_agents[slot], push * (otherShare - 1));
-    }
+    const float room = std::min({radius + other.orders.radius, large.NearestNeeded(other), other.NearestNeeded(large)});
+    const float overlap = room - glm::length(Flattened(offset));
+    if (overlap <= 0) return;
+    const Vec3 push = Normalized(Flattened(offset)) * overlap * std::min(kMakeRoomRate * seconds, kMostRoomInAStep);
+    const float otherShare = large.Weight() / (large.Weight() + other.Weight());
+    Shove(*_agents[otherSlot], push * otherShare);
+    Shove(*_agents[slot], push * (otherShare - 1));
 }
 
 }

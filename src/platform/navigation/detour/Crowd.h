@@ -37,6 +37,7 @@ private:
     /// As Detour found them in the last step. Valid until the next call.
     std::span<const Neighbour> NeighboursOf(int slot);
     void MakeRoom(int slot, float seconds);
+    void Part(int slot, int otherSlot, float seconds);
 
     NavMesh& _mesh;
     std::unique_ptr<dtCrowd> _crowd;
