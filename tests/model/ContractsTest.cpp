@@ -38,6 +38,14 @@ TEST(Contracts, ARootThatDoesNotSuitItsKindIsAContentError) {
     EXPECT_THAT(load, ThrowsMessage<ContentError>(HasSubstr("Entity2D lacks Entity2dBehaviour, AudioSource")));
 }
 
+TEST(Contracts, TheShippedSpawnerHasARootForEveryKindThatIsSpawned) {
+    support::TestWorld world;
+    const auto& roots = world->GetContent().Load<FactorySettings_SO>("catalogue/spawner").FactorySettings.Prefabs;
+    for (int kind = 0; kind < static_cast<int>(CreatedObjectType::Url); ++kind) {
+        EXPECT_TRUE(roots.contains(static_cast<CreatedObjectType>(kind))) << kind;
+    }
+}
+
 TEST(Contracts, AListThatTheCodeDrawsFromMustBeLongEnough) {
     support::TestWorld world;
     for (const auto& [yaml, problem] : std::vector<std::pair<std::string, std::string>>{

@@ -66,7 +66,7 @@ private:
     Navigation* _navigation = nullptr;
     Ref<RigidBody> _body;
     float _colliderRadius = 0;  // as it was when the agent was switched on
-    std::optional<int> _slot;  // in the crowd
+    std::optional<int> _slot;   // in the crowd
     std::optional<Vec3> _destination;
     Vec3 _lastPosition{0};   // to tell moves from outside
     float _strandedFor = 0;  // seconds at rest off the mesh

@@ -18,7 +18,7 @@ constexpr float kCoreRadius = 0.45F;
 constexpr float kGridRadius = 0.31F;
 constexpr float kHeight = 1.8F;
 constexpr float kShortestNeighbourRange = 1;
-constexpr float kLongestNeighbourRange = 1.25F;
+constexpr float kLongestNeighbourRange = 1.5F;
 constexpr float kNudge = 0.01F;
 constexpr float kGoldenAngle = 137.5F;
 

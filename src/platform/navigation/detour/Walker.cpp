@@ -18,7 +18,7 @@ constexpr float kNeededShare = 0.8F;
 
 // Against a walker of the same size that is getting on well.
 constexpr float kStandingWeight = 9;
-constexpr float kImpatience = 6;  // weight gained by the end of the longest hold-up
+constexpr float kImpatience = 6;       // weight gained by the end of the longest hold-up
 constexpr float kHeldUpShare = 0.25F;  // of its speed
 constexpr float kLongestHoldUp = 1;    // seconds
 
