@@ -129,7 +129,7 @@ TEST(Playthrough, Flying) {
 TEST(Playthrough, EveryVehicleGoesUpMainStreet) {
     const std::pair<const char*, const char*> kRides[] = {
         {"cars", "runabout"},      {"cars", "sundae"},        {"cars", "racer"},    {"cars", "stomper"},
-        {"helicopters", "hopper"}, {"helicopters", "hornet"}, {"tanks", "thumper"}, {"planes", "skylark"}};
+        {"helicopters", "hopper"}, {"helicopters", "hornet"}, {"tanks", "thumper"}, {"planes", "skylark"}, {"planes", "comet"}};
     for (const auto& [page, entry] : kRides) {
         SCOPED_TRACE(entry);
         Playtest game(TownWithEverythingEarned());

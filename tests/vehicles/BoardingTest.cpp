@@ -78,9 +78,11 @@ TEST_P(EveryVehicle, SwapsViewAndControlsForARideAndLeavesThePlayerBesideIt) {
 
 // Frames and physics steps differ in length, so without interpolation every sixth frame would stand still.
 TEST_P(EveryVehicle, CameraGlides) {
-    const SceneObject& camera = *garage.ParkAndBoard(GetParam()).Find("RideCamera");
+    const SceneObject& vehicle = garage.ParkAndBoard(GetParam());
+    const SceneObject& camera = *vehicle.Find("RideCamera");
+    const bool isPlane = vehicle.Require<model::CreatedObject>().GetType() == model::CreatedObjectType::Plane;
     garage.HoldFor({"Space"}, 2);
-    garage.Hold({GetParam() == "skylark" ? "Space" : "W", "D"});
+    garage.Hold({isPlane ? "Space" : "W", "D"});
     garage.Run(1.5F);
 
     std::vector<Vec3> path;

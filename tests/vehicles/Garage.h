@@ -10,7 +10,7 @@ namespace support {
 
 inline const std::vector<std::string> kCars{"runabout", "sundae", "racer", "stomper"};
 inline const std::vector<std::string> kWheeled{"runabout", "sundae", "racer", "stomper", "thumper"};
-inline const std::vector<std::string> kAircraft{"hopper", "hornet", "skylark"};
+inline const std::vector<std::string> kAircraft{"hopper", "hornet", "skylark", "comet"};
 
 /// The shipped player and the shipped vehicles, on a runway long enough for top speed. They are driven by keys.
 class Garage : public ArmedPlayer {
