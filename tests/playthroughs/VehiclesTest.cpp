@@ -128,8 +128,9 @@ TEST(Playthrough, Flying) {
 
 TEST(Playthrough, EveryVehicleGoesUpMainStreet) {
     const std::pair<const char*, const char*> kRides[] = {
-        {"cars", "runabout"},      {"cars", "sundae"},        {"cars", "racer"},    {"cars", "stomper"},
-        {"helicopters", "hopper"}, {"helicopters", "hornet"}, {"tanks", "thumper"}, {"planes", "skylark"}, {"planes", "comet"}};
+        {"cars", "runabout"}, {"cars", "sundae"},        {"cars", "racer"},
+        {"cars", "stomper"},  {"helicopters", "hopper"}, {"helicopters", "hornet"},
+        {"tanks", "thumper"}, {"planes", "skylark"},     {"planes", "comet"}};
     for (const auto& [page, entry] : kRides) {
         SCOPED_TRACE(entry);
         Playtest game(TownWithEverythingEarned());
