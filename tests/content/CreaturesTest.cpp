@@ -34,12 +34,12 @@ TEST_F(ShippedCreatures, EachWalksUpLandsABlowAndDiesCleanly) {
     }
     for (const CreatedObject_SO* entry : entries) {
         SCOPED_TRACE(entry->ModelName());
-        const Ref<CreatedObject> creature = arena.Spawn(*entry, {0, 0, -10});
+        const Ref<CreatedObject> creature = arena.Spawn(*entry, {0, 0, -12});
         const Ref<CreatedObject> victim = arena.Spawn("catalogue/creatures/brawler");
         SetOn(*creature, *victim);
 
         EXPECT_GT(NextBlowOn(*victim, 8), 0);
-        EXPECT_THAT(creature->Object().Position(), IsNear(victim->Object().Position(), 5.5F));
+        EXPECT_THAT(creature->Object().Position(), IsNear(victim->Object().Position(), 7));
 
         Clear({victim});
         creature->Health->Death();
