@@ -33,9 +33,10 @@ void Shove(dtCrowdAgent& agent, const Vec3& offset) {
     agent.npos[2] += offset.z;
 }
 
-dtCrowdAgentParams ParametersFor(const Walker::Orders& orders) {
+dtCrowdAgentParams ParametersFor(const Walker& walker) {
+    const Walker::Orders& orders = walker.orders;
     dtCrowdAgentParams parameters{};
-    parameters.radius = std::min(orders.radius, kCoreRadius);
+    parameters.radius = std::min(walker.Room(), kCoreRadius);
     parameters.height = kHeight;
     parameters.maxAcceleration = orders.acceleration;
     parameters.maxSpeed = orders.speed;
@@ -104,8 +105,12 @@ void Crowd::Steer(int slot, float seconds) {
     const bool reviewRoute = (_steps + slot) % kStepsBetweenReviews == 0;
     Vec3 velocity =
         walker.Steer(_mesh, {agent.corridor.getFirstPoly(), At(agent.corridor.getPos())}, reviewRoute, seconds);
-    if (!IsNearZero(velocity)) velocity = GiveWay(velocity, NeighboursOf(slot));
-    agent.params = ParametersFor(walker.orders);
+    if (!IsNearZero(velocity)) {
+        const std::span<const Neighbour> neighbours = NeighboursOf(slot);
+        walker.isInQueue = std::ranges::any_of(neighbours, &Neighbour::sharesGoal);
+        velocity = GiveWay(velocity, neighbours);
+    }
+    agent.params = ParametersFor(walker);
     _crowd->requestMoveVelocity(slot, &velocity.x);
 }
 
@@ -151,7 +156,7 @@ void Crowd::Part(int slot, int otherSlot, float seconds) {
     const Vec3 offset = other.position - large.position;
     if (!isSmaller || !_agents[otherSlot]->active || std::abs(offset.y) > kHeight + radius) return;
 
-    const float room = std::min({radius + other.orders.radius, large.NearestNeeded(other), other.NearestNeeded(large)});
+    const float room = std::min({large.Room() + other.Room(), large.NearestNeeded(other), other.NearestNeeded(large)});
     const float overlap = room - glm::length(Flattened(offset));
     if (overlap <= 0) return;
     const Vec3 push = Normalized(Flattened(offset)) * overlap * std::min(kMakeRoomRate * seconds, kMostRoomInAStep);

@@ -18,9 +18,11 @@ constexpr float kNeededShare = 0.8F;
 
 // Against a walker of the same size that is getting on well.
 constexpr float kStandingWeight = 9;
-constexpr float kImpatience = 6;       // weight gained by the end of the longest hold-up
+constexpr float kImpatience = 6;       // weight gained by the end of the shouldering time
 constexpr float kHeldUpShare = 0.25F;  // of its speed
-constexpr float kLongestHoldUp = 1;    // seconds
+constexpr float kShoulderingTime = 1;  // seconds
+constexpr float kSqueezingTime = 1;
+constexpr float kTightestShare = 0.3F;  // of its radius
 
 /// Walkers are sent to points, never to one another, so whom they are after is told by nearness.
 bool IsAt(const std::optional<Vec3>& goal, const Vec3& point) {
@@ -57,13 +59,19 @@ float Walker::DistanceLeft(const Vec3& goal) const {
 void Walker::ArriveAt(const Vec3& reached, float seconds) {
     const bool isHeldUp =
         !IsNearZero(_heading) && glm::dot(reached - position, _heading) < kHeldUpShare * orders.speed * seconds;
-    _heldUpFor = std::clamp(_heldUpFor + (isHeldUp ? seconds : -seconds), 0.0F, kLongestHoldUp);
+    const float longest = isInQueue ? kShoulderingTime : kShoulderingTime + kSqueezingTime;
+    _heldUpFor = MoveTowards(_heldUpFor, isHeldUp ? longest : 0, seconds);
     position = reached;
 }
 
 float Walker::Weight() const {
-    const float resolve = IsNearZero(_heading) ? kStandingWeight : 1 + kImpatience * _heldUpFor * _heldUpFor;
+    const float temper = std::min(_heldUpFor / kShoulderingTime, 1.0F);
+    const float resolve = IsNearZero(_heading) ? kStandingWeight : 1 + kImpatience * temper * temper;
     return orders.radius * orders.radius * resolve;
+}
+
+float Walker::Room() const {
+    return orders.radius * glm::mix(1.0F, kTightestShare, Clamp01((_heldUpFor - kShoulderingTime) / kSqueezingTime));
 }
 
 bool Walker::SharesGoalWith(const Walker& other) const { return orders.goal && IsAt(other.orders.goal, *orders.goal); }

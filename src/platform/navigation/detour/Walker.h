@@ -19,6 +19,7 @@ public:
 
     Orders orders;
     Vec3 position{0};  // on the ground
+    bool isInQueue = false;  // beside others with the same goal; it then never squeezes
 
     /// The velocity that it wants in this step. `place` is where it stands on the mesh.
     Vec3 Steer(NavMesh& mesh, const MeshPoint& place, bool reviewRoute, float seconds);
@@ -29,6 +30,8 @@ public:
     /// How hard it is to push aside. Standing feet are seen to slide, so who walks gives way to who stands; but a
     /// walker that is held up grows heavier, and so shoulders its way through.
     float Weight() const;
+    /// Its radius; but less for one that even shouldering has not freed, as when two pairs want to cross.
+    float Room() const;
     bool SharesGoalWith(const Walker& other) const;
     /// How near it must be let to `other`: within its reach if that is whom it is after.
     float NearestNeeded(const Walker& other) const;
