@@ -57,7 +57,9 @@ TEST(Playthrough, FirstFight) {
     game.Wait(0.3F);
     game.Screenshot("first-fight");
 
-    const Ref<CreatedObject> survivor = Living(game).front();
+    // The nearest, whom no other hides.
+    const Ref<CreatedObject> survivor = std::ranges::min(
+        Living(game), {}, [&](const CreatedObject* one) { return glm::distance(one->Object().Position(), start); });
     game.AimAt(survivor->Object());
     game.Tap("DeleteButton");
     game.WaitUntil(

@@ -113,10 +113,12 @@ TEST(CrowdTest, OthersAreKeptOutOfAWideBodyAndItsElbowRoom) {
 TEST(CrowdTest, TwoWidePairsThatWantToCrossDoNotLockEachOtherOutOfReach) {
     Yard yard;
     std::vector<NavAgent*> square;
-    for (const Vec3& corner : {kRight, kForward, -kRight, -kForward}) square.push_back(&yard.AddAgent(corner * 2.0F, 1.7F));
+    for (const Vec3& corner : {kRight, kForward, -kRight, -kForward})
+        square.push_back(&yard.AddAgent(corner * 2.0F, 1.7F));
     EXPECT_TRUE(yard.RunUntil(
         [&] {
-            for (size_t index = 0; index < 4; ++index) square[index]->SetDestination(PositionOf(*square[(index + 2) % 4]));
+            for (size_t index = 0; index < 4; ++index)
+                square[index]->SetDestination(PositionOf(*square[(index + 2) % 4]));
             return IsInReach(*square[0], PositionOf(*square[2])) || IsInReach(*square[1], PositionOf(*square[3]));
         },
         3));

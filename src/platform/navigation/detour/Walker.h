@@ -18,7 +18,7 @@ public:
     };
 
     Orders orders;
-    Vec3 position{0};  // on the ground
+    Vec3 position{0};        // on the ground
     bool isInQueue = false;  // beside others with the same goal; it then never squeezes
 
     /// The velocity that it wants in this step. `place` is where it stands on the mesh.
