@@ -22,13 +22,11 @@ public:
         return *_fields.back();
     }
 
-    /// A method that a scene may bind to an event, or a clip may call by name.
-    void Action(std::string_view name, auto method) { _callables.push_back({CallKind::Action, name, Erased(method)}); }
+    /// A method that a scene may bind to an event, or a clip may call by name. It may take one `string_view`.
+    void Action(std::string_view name, auto method) { AddCallable(CallKind::Action, name, method); }
 
     /// A method that a designer runs from the command line.
-    void Command(std::string_view title, auto method) {
-        _callables.push_back({CallKind::Command, title, Erased(method)});
-    }
+    void Command(std::string_view title, auto method) { AddCallable(CallKind::Command, title, method); }
 
     /// Takes over all that a base class has declared.
     template <class Parent>
@@ -68,6 +66,19 @@ private:
 
         Member T::*_member;
     };
+
+    template <class Method>
+    void AddCallable(CallKind kind, std::string_view name, Method method) {
+        constexpr bool kTakesText = !std::invocable<Method, T&>;
+        const auto run = [method](void* object, [[maybe_unused]] std::string_view text) {
+            if constexpr (kTakesText) {
+                std::invoke(method, *static_cast<T*>(object), text);
+            } else {
+                std::invoke(method, *static_cast<T*>(object));
+            }
+        };
+        _callables.push_back({kind, name, kTakesText, run});
+    }
 
     static std::function<void(void*)> Erased(auto method) {
         return [method](void* object) { std::invoke(method, *static_cast<T*>(object)); };

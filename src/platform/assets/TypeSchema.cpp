@@ -109,13 +109,29 @@ std::vector<std::string_view> TypeSchema::CallNames(CallKind kind) const {
     return names;
 }
 
-bool TypeSchema::Call(void* object, CallKind kind, std::string_view name) const {
+std::optional<std::string_view> TypeSchema::Callable::ArgumentIn(CallKind callKind, std::string_view call) const {
+    if (callKind != kind || !call.starts_with(name)) return std::nullopt;
+    const std::string_view rest = call.substr(name.size());
+    if (!takesText) return rest.empty() ? std::optional(rest) : std::nullopt;
+    if (!rest.starts_with('(') || !rest.ends_with(')')) return std::nullopt;
+    return rest.substr(1, rest.size() - 2);
+}
+
+bool TypeSchema::Accepts(CallKind kind, std::string_view call) const {
     for (const Callable& callable : _callables) {
-        if (callable.kind != kind || callable.name != name) continue;
-        callable.call(object);
-        return true;
+        if (callable.ArgumentIn(kind, call)) return true;
     }
-    return _base != nullptr && _base->Call(_toBase(object), kind, name);
+    return _base != nullptr && _base->Accepts(kind, call);
+}
+
+bool TypeSchema::Call(void* object, CallKind kind, std::string_view call) const {
+    for (const Callable& callable : _callables) {
+        if (const auto argument = callable.ArgumentIn(kind, call)) {
+            callable.run(object, *argument);
+            return true;
+        }
+    }
+    return _base != nullptr && _base->Call(_toBase(object), kind, call);
 }
 
 }

@@ -59,14 +59,20 @@ public:
     void PrepareToStore(void* object) const;
 
     std::vector<std::string_view> CallNames(CallKind kind) const;
+    /// `call` is a name, or "Name(argument)" for an action that takes a text.
+    bool Accepts(CallKind kind, std::string_view call) const;
     /// False if there is no such action or command.
-    bool Call(void* object, CallKind kind, std::string_view name) const;
+    bool Call(void* object, CallKind kind, std::string_view call) const;
 
 protected:
     struct Callable {
         CallKind kind;
         std::string_view name;
-        std::function<void(void*)> call;
+        bool takesText;
+        std::function<void(void*, std::string_view)> run;
+
+        /// The argument that `call` gives it, empty if it takes none. Nothing if `call` is not meant for it.
+        std::optional<std::string_view> ArgumentIn(CallKind callKind, std::string_view call) const;
     };
 
     std::vector<std::unique_ptr<FieldSchema>> _fields;

@@ -17,7 +17,7 @@ const ReferenceScope& ScopeOf(const Node& node, const Reading& reading) {
 /// Splits "Path:Member" into the object and the name after the colon. Without a path the object is the own one.
 std::pair<SceneObject&, std::string> ReadMember(const Node& node, const Reading& reading) {
     const std::string& text = node.Text();
-    const size_t colon = text.find(':');
+    const size_t colon = text.substr(0, text.find('(')).find(':');  // an argument may have colons of its own
     const std::string path = colon != std::string::npos ? text.substr(0, colon) : ".";
     return {ScopeOf(node, reading).Resolve(path, node), text.substr(colon + 1)};
 }
@@ -29,11 +29,12 @@ void Bind(Event<>& event, SceneObject& target, const std::string& action, const 
 
     std::vector<std::string_view> offered{"Activate", "Deactivate", "Destroy"};
     for (Component* component : target.GetComponents<Component>()) {
-        const auto names = component->Type().GetSchema().CallNames(TypeSchema::CallKind::Action);
-        if (std::ranges::find(names, action) != names.end()) {
+        const TypeSchema& schema = component->Type().GetSchema();
+        if (schema.Accepts(TypeSchema::CallKind::Action, action)) {
             return event.Subscribe(*component,
                                    [component, action] { component->Call(TypeSchema::CallKind::Action, action); });
         }
+        const auto names = schema.CallNames(TypeSchema::CallKind::Action);
         offered.insert(offered.end(), names.begin(), names.end());
     }
     place.FailExpecting(fmt::format("an action of {} ({})", target.Name, fmt::join(offered, ", ")));
