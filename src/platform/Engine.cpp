@@ -14,6 +14,7 @@
 #include "platform/navigation/Types.h"
 #include "platform/outside/LocalServices.h"
 #include "platform/outside/Types.h"
+#include "platform/outside/adverts/GamePause.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Types.h"
@@ -58,6 +59,7 @@ struct Engine::Systems {
     Provided<Scopes> scopes{world, world.Scenes()};
     LocalServices outside{world, options.dataFolder};
     Provided<Audio> audio{world, options.device.showWindow ? AudioOutput::Speakers : AudioOutput::Loopback};
+    Provided<GamePause> pause{world, world};
     Provided<Physics> physics{world, world.GetContent().Settings<PhysicsSettings>()};
     Provided<Navigation> navigation{world};
     Provided<Animation> animation{world};
@@ -86,6 +88,20 @@ void Engine::RunFrame(float seconds) {
     _world.Scenes().ApplyChanges();
     systems.ui->RoutePointers();
     _world.StartNewComponents();
+    if (systems.pause->IsOn()) {
+        AnimateOverPause();
+    } else {
+        Simulate();
+    }
+    _world.DestroyDoomed();
+    systems.ui->LayOut();
+    systems.audio->Update(clock.UnscaledDelta());
+    systems.preferences->Commit();
+}
+
+void Engine::Simulate() {
+    Systems& systems = *_systems;
+    Clock& clock = _world.Time();
     while (clock.NextPhysicsStep()) {
         _world.Run(Phase::PhysicsStep);
         systems.physics->Step();
@@ -98,10 +114,12 @@ void Engine::RunFrame(float seconds) {
     systems.animation->Update(clock.Delta());
     _world.Run(Phase::LateFrame);
     systems.renderer->Update();
-    _world.DestroyDoomed();
-    systems.ui->LayOut();
-    systems.audio->Update(clock.UnscaledDelta());
-    systems.preferences->Commit();
+}
+
+void Engine::AnimateOverPause() {
+    _systems->scheduler->Update();
+    _systems->tweens->Update(_world.Time());
+    _systems->animation->UpdatePaused(_world.Time().UnscaledDelta());
 }
 
 void Engine::Draw() {

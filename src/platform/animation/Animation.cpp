@@ -23,6 +23,12 @@ void Animation::Update(float seconds) {
     AdvanceAll(_animators, seconds);
 }
 
+void Animation::UpdatePaused(float seconds) {
+    for (const Ref<ClipPlayer>& player : std::vector(_clipPlayers)) {
+        if (player && player->playsWhilePaused && player->IsRunning()) player->Advance(seconds);
+    }
+}
+
 void Animation::PoseForDrawing() {
     for (const Ref<Animator>& animator : _animators) {
         if (animator) animator->Pose();

@@ -13,6 +13,8 @@ class ClipPlayer;
 class Animation {
 public:
     void Update(float seconds);
+    /// In its place while the game is paused: advances only the clips that play on.
+    void UpdatePaused(float seconds);
     /// Poses the animators' models. A frame that is not drawn does without.
     void PoseForDrawing();
 

@@ -9,6 +9,7 @@ namespace platform {
 void ClipPlayer::Describe(Schema<ClipPlayer>& schema) {
     schema.Field("clip", &ClipPlayer::clip).Required();
     schema.Field("playOnEnable", &ClipPlayer::playOnEnable);
+    schema.Field("playsWhilePaused", &ClipPlayer::playsWhilePaused);
     schema.Field("speed", &ClipPlayer::speed).Above(0).AtMost(100);
     schema.Field("startAt", &ClipPlayer::startAt).AtLeast(0).AtMost(1);
     schema.Action("Play", &ClipPlayer::Play);

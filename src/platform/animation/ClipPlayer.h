@@ -29,6 +29,7 @@ private:
 
     const AnimationClip* clip = nullptr;
     bool playOnEnable = true;
+    bool playsWhilePaused = false;  // for what is shown over the paused game
     float speed = 1;
     float startAt = 0;  // fraction of the clip, so that copies need not move in step
 

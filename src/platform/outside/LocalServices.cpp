@@ -5,10 +5,12 @@
 namespace platform {
 
 LocalServices::LocalServices(World& world, const std::filesystem::path& dataFolder)
-    : _analytics(dataFolder / "analytics.jsonl"),
+    : _adverts(world),
+      _analytics(dataFolder / "analytics.jsonl"),
       _attribution(world),
       _remoteConfig(world, dataFolder / "remote-config.yaml"),
       _storeReview(world) {
+    world.Provide<Adverts>(_adverts);
     world.Provide<Analytics>(_analytics);
     world.Provide<AppServices>(_appServices);
     world.Provide<Attribution>(_attribution);

@@ -7,6 +7,7 @@
 #include "platform/outside/LocalAttribution.h"
 #include "platform/outside/LocalRemoteConfig.h"
 #include "platform/outside/LocalStoreReview.h"
+#include "platform/outside/adverts/HouseAdverts.h"
 
 namespace platform {
 
@@ -17,6 +18,7 @@ public:
     LocalServices(World& world, const std::filesystem::path& dataFolder);
 
 private:
+    HouseAdverts _adverts;
     LocalAnalytics _analytics;
     LocalAppServices _appServices;
     LocalAttribution _attribution;
