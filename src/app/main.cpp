@@ -9,6 +9,7 @@
 #include "app/MainLoop.h"
 #include "platform/Engine.h"
 #include "platform/device/DataFolder.h"
+#include "platform/outside/adverts/NoAdverts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ContentCheck.h"
@@ -61,7 +62,10 @@ void Play(const CommandLine& commandLine) {
     OpenLogFile(options.dataFolder / "tumbleyard.log");
     LogInfo("{} {} starts with seed {}", kGameName, kGameVersion, options.seed);
 
+    NoAdverts noAdverts;
     Engine engine(options, GameTypes());
+    // Nobody is there to answer the consent question, and it is the scene that is to be seen.
+    if (commandLine.frames && !commandLine.scene.empty()) engine.GetWorld().Provide<Adverts>(noAdverts);
     World& world = engine.GetWorld();
     world.Get<Renderer>().Debug().Shown = commandLine.debugLines;
     Launch(engine, commandLine.scene);

@@ -19,6 +19,12 @@
 #include "shell/scopes/BootLifetimeScope.h"
 #include "shell/scopes/GameLifetimeScope.h"
 #include "shell/scopes/MenuLifetimeScope.h"
+#include "shell/settings/Language.h"
+#include "shell/settings/LanguageMark.h"
+#include "shell/settings/Links.h"
+#include "shell/settings/Restart.h"
+#include "shell/settings/TelegramButton.h"
+#include "shell/settings/Translations.h"
 #include "shell/tuning/CheatMenuChecker.h"
 #include "shell/tuning/CheatMenuItem_UI.h"
 #include "shell/tuning/CheatMenu_UI.h"
@@ -31,6 +37,9 @@ void AddShellTypes(TypeRegistry& types) {
     types.Add<ModelsMenuController, ModelsMenu, ModelsSubCategoryScrollItem, ModelsMenuSubCategoryButton>();
     types.Add<PanelController, ModelCell, PanelCell, URLCell>();
     types.Add<CheatMenuChecker, CheatMenu_UI, CheatMenuItem_UI>();
+    types.Add<Language, LanguageMark, Restart, TelegramButton, Translations>();
+    types.AddSettings<LanguageSettings>();
+    types.AddSettings<Links>();
 }
 
 }

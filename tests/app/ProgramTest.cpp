@@ -75,6 +75,7 @@ TEST_F(Program, RealKeysAndMouseMoveThePlayerInAResizedWindow) {
         until grep -qs 'window is open' tumbleyard.log; do kill -0 $! || exit 1; sleep 0.1; done
         window=$(xdotool search --name Tumbleyard)
         xdotool windowsize $window 640 600 windowfocus $window mousemove --window $window 320 300 sleep 1
+        xdotool key n sleep 1  # answers the consent question
         xdotool keydown w sleep 1 keyup w
         xdotool mousedown 3 sleep 1 mousemove_relative 120 0 sleep 0.5 mousemove_relative 120 0 sleep 1 mouseup 3 sleep 1
         xdotool mousemove --window $window {:.0f} {:.0f} mousedown 1 sleep 2

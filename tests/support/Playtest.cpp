@@ -24,9 +24,10 @@ void GatherNamed(SceneObject& object, std::string_view name, std::vector<SceneOb
 }
 
 Playtest::Playtest(PlaytestOptions options) : _options(std::move(options)) {
-    if (_options.prepare) {
+    {
         Preferences saved(_data.Path() / Preferences::kFileName);
-        _options.prepare(_data, saved);
+        StoreConsent(saved, _options.consent);
+        if (_options.prepare) _options.prepare(_data, saved);
     }
     Restart(_options.scene);
 }
@@ -39,6 +40,7 @@ void Playtest::Restart(std::string_view scene) {
                                   .device = {.screenSize = _options.screenSize, .appVersion = app::kGameVersion},
                                   .host = &_options.host},
                     app::GameTypes());
+    GetWorld().Provide<Adverts>(_adverts.emplace(GetWorld(), _options.adverts));
     app::Launch(*_engine, sceneName);
 }
 
@@ -47,6 +49,11 @@ void Playtest::VisitBackground() {
         Get<Device>().SetInBackground(inBackground);
         Step();
     }
+}
+
+void Playtest::WatchAdvert() {
+    WaitUntil("the advert has been watched", [this] { return CanTap("CollectReward"); });
+    Tap("CollectReward");
 }
 
 void Playtest::Step(int frames) {

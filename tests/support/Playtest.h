@@ -8,6 +8,7 @@
 
 #include "platform/device/Preferences.h"
 #include "support/HeldFinger.h"
+#include "support/ScriptedAdverts.h"
 #include "support/TestWorld.h"
 
 namespace model {
@@ -23,6 +24,10 @@ struct PlaytestOptions {
     uint64_t seed = 1;
     /// What the system answers at the launch. Change it later through `Playtest::Host`.
     FakeHost host;
+    /// What adverts do at the launch. Change it later through `Playtest::SetAdverts`.
+    AdvertSupply adverts = AdvertSupply::None;
+    /// The answer stored before the first launch. With none, the question is asked.
+    Consent consent = Consent::Accepted;
     /// Runs before the first launch, to leave saved progress or a remote configuration in the data folder.
     std::function<void(const TempFolder& dataFolder, Preferences& saved)> prepare;
     std::filesystem::path contentFolder = app::ShippedContent();
@@ -39,6 +44,7 @@ public:
 
     World& GetWorld() { return _engine->GetWorld(); }
     FakeHost& Host() { return _options.host; }
+    void SetAdverts(AdvertSupply supply) { _options.adverts = supply; }
     const TempFolder& DataFolder() const { return _data; }
     const std::string& SceneName() { return GetWorld().Scenes().Active().Name(); }
     /// One of the engine's systems: `Get<Preferences>()`.
@@ -51,6 +57,8 @@ public:
     void Restart(std::string_view scene = {});
     /// Leaves the game for another app, and comes back.
     void VisitBackground();
+    /// Sits through the rewarded advert that is showing, and collects its reward.
+    void WatchAdvert();
 
     void Step(int frames = 1);
     void Wait(float seconds);
@@ -131,6 +139,7 @@ private:
 
     PlaytestOptions _options;
     TempFolder _data;
+    std::optional<ScriptedAdverts> _adverts;
     std::optional<Engine> _engine;
     FingerId _nextFinger = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
+#include "services/adverts/Ads.h"
 
 namespace creatures {
 namespace {
@@ -23,7 +24,7 @@ void BotsSettings::OnCreate() {
     Set(true);
 }
 
-void BotsSettings::OnOffButtonClick() {}
+void BotsSettings::OnOffButtonClick() { services::Ads::Singleton->AgressiveBotsSwitcher(); }
 
 void BotsSettings::Set(bool aggressive) {
     AggressiveBots = aggressive;

@@ -8,6 +8,7 @@
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
 #include "player/health/PlayerHealth.h"
+#include "services/adverts/Ads.h"
 #include "services/analytics/AnalyticsEventManager.h"
 
 namespace player {
@@ -78,6 +79,7 @@ void PlayerHealth_UI::RespawnPlayer() {
     if (!PlayerHealth::IsDeadFlag()) return;
     Object().SetPosition(_startPos);
     TweenScale(deathScreen->Object(), 0, appearTime).From(1).Eased(Ease::Linear);
+    if (services::Ads::Singleton) services::Ads::Singleton->JustInter();
     OnPlayerRespawn.Raise();
     Count("Respawn");
 }

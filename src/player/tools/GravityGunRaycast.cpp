@@ -15,6 +15,7 @@
 #include "player/controls/JSCustomButton.h"
 #include "player/tools/PlayerDragging.h"
 #include "player/tools/ToolBar.h"
+#include "services/adverts/Ads.h"
 #include "shell/catalogue/ModelsMenuController.h"
 #include "shell/catalogue/cells/ModelCell.h"
 
@@ -165,7 +166,8 @@ void GravityGunRaycast::SpawnAt(const Vec3& point) {
 }
 
 void GravityGunRaycast::DeleteModel() {
-    if (!_deleteButtonNeedAd) DeleteModelWithoutAd();
+    if (!_deleteButtonNeedAd) return DeleteModelWithoutAd();
+    if (services::Ads::Singleton) services::Ads::Singleton->DeleteModel();
 }
 
 void GravityGunRaycast::DeleteModelWithoutAd() {
@@ -204,7 +206,8 @@ void GravityGunRaycast::OnToolBarActionChanged(ToolBarAction action) {
 }
 
 void GravityGunRaycast::AllAtack() {
-    if (!AttackButtonNeedAd) AllAttackWithoutAd();
+    if (!AttackButtonNeedAd) return AllAttackWithoutAd();
+    if (services::Ads::Singleton) services::Ads::Singleton->AttackAll();
 }
 
 void GravityGunRaycast::AllAttackWithoutAd() {

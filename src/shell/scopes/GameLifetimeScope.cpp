@@ -6,6 +6,7 @@
 #include "model/spawner/FactorySettings.h"
 #include "player/movement/PlayerMovement.h"
 #include "player/portals/Portal.h"
+#include "services/adverts/Ads.h"
 #include "shell/levels/LevelsScreen.h"
 #include "shell/scopes/LevelsPresenter.h"
 #include "shell/scopes/SceneController.h"
@@ -24,6 +25,7 @@ void GameLifetimeScope::Describe(Schema<GameLifetimeScope>& schema) {
 
 void GameLifetimeScope::Configure(ContainerBuilder& builder) {
     builder.RegisterComponentInScene<LevelsScreen>();
+    builder.RegisterComponentInScene<services::Ads>();
     builder.Register<CreatedObjectsCollection>(Sharing::Single);
     builder.RegisterInstance(factorySettingsSo->FactorySettings);
     builder.RegisterComponentInScene<BotsSettings>();

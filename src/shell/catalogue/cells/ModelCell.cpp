@@ -12,17 +12,25 @@
 #include "player/controls/JSCustomButton.h"
 #include "player/money/PlayerMoney.h"
 #include "player/money/PlayerMoney_UI.h"
+#include "services/adverts/Ads.h"
 #include "services/analytics/AnalyticsEventManager.h"
+#include "services/prompts/Review.h"
+#include "services/prompts/SpawnVoice.h"
 #include "shell/catalogue/ModelsMenuController.h"
 #include "shell/levels/ReverseTimer.h"
+#include "shell/settings/Language.h"
 
 namespace shell {
 namespace {
 
 using player::PlayerMoney;
 using player::PlayerMoney_UI;
+using services::Ads;
 using services::AnalyticsEventManager;
+using services::Review;
+using services::SpawnVoice;
 
+constexpr int kChoicesBeforeReview = 3;
 constexpr int kFlashes = 2;
 constexpr float kFlashSeconds = 0.5F;
 constexpr Color kFlashColor{1, 0, 0, 1};
@@ -48,7 +56,7 @@ void ModelCell::OnCreate() {
 void ModelCell::SetUpCell(const Sprite* modelIcon, const model::CreatedObject_SO& createdObjectSo) {
     SetEntry(createdObjectSo);
     modelIconImage->SetSprite(modelIcon);
-    nameText->SetText(createdObjectSo.ModelName());
+    nameText->SetText(Language::Translate(GetWorld(), createdObjectSo.ModelName()));
     costText->SetText(fmt::format("{}$", createdObjectSo.Cost));
     costText->Object().SetActive(createdObjectSo.Cost > 0);
     _timer->TimerParentName = createdObjectSo.ModelName();
@@ -89,14 +97,17 @@ void ModelCell::SetGated(bool gated) {
 
 void ModelCell::OnCellClick() {
     if (_isForAd) {
-        // PENDING Ads
+        Ads::Singleton->ModelChoose(*this);
     } else if (Saved().HasKey(BoughtKey())) {
         ModelInvoke();
+        Ads::Singleton->JustInter();
         return;
     } else if (PlayerMoney::Instance->HaveEnoughMoney(_createdObjectSo->Cost)) {
         Buy();
         ModelInvoke();
+        Ads::Singleton->JustInter();
     } else {
+        if (SpawnVoice::Instance) SpawnVoice::Instance->NoMoneyVoice();
         FlashNotEnoughMoney();
     }
     player::PlayerBehaviour::Instance()->Require<player::PlayerUIController>().ShootButton->Object().SetActive(true);
@@ -129,7 +140,7 @@ void ModelCell::ModelInvoke() {
     OnCellSelected.Raise(*_createdObjectSo);
 
     AnalyticsEventManager::OnEvent("ModelIsChosen", "whatModel", _createdObjectSo->Name());
-    Saved().Increment("ModelIsChosen");
+    if (Saved().Increment("ModelIsChosen") == kChoicesBeforeReview && Review::Instance) Review::Instance->OnReview();
     catalogue.CloseModelsMenu();
 }
 
