@@ -30,6 +30,16 @@ std::string PromoRayCasy::FindProblem() const {
     return {};
 }
 
+void PromoRayCasy::ShowOtherGame(int whatGame) {
+    SceneObject& button = *_buttons.at(whatGame);
+    SceneObject* parent = button.Parent();
+    if (parent != nullptr && parent->Children().back() != &button) {
+        button.SetParent(nullptr, Keep::LocalPlacement);
+        button.SetParent(parent, Keep::LocalPlacement);
+    }
+    button.SetActive(true);
+}
+
 void PromoRayCasy::OnFrame() {
     const Ray ray{_raycastTarget->Position(), _raycastTarget->Forward()};
     const std::optional<RayHit> hit = GetWorld().Get<Physics>().Raycast(ray, kRayLength);

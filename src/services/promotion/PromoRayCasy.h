@@ -12,7 +12,8 @@ class PromoRayCasy final : public Component {
 public:
     static void Describe(Schema<PromoRayCasy>& schema);
 
-    void ShowOtherGame(int whatGame) { _buttons.at(whatGame)->SetActive(true); }
+    /// The buttons share one place, and one that is showing already stays: this one goes over it.
+    void ShowOtherGame(int whatGame);
 
 private:
     void OnFrame() override;
