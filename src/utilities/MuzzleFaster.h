@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace utilities {
+
+/// Shrinks a flash to nothing within a few frames, and removes it. Its scale sets how long that takes.
+class MuzzleFaster final : public Component {
+private:
+    static constexpr float kScaleLostPerSecond = 100;
+
+    void OnFrame() override {
+        const Vec3 scale = Object().LocalScale();
+        if (scale.x <= 0) return Object().Destroy();
+        Object().SetLocalScale(glm::max(scale - kScaleLostPerSecond * DeltaTime(), 0.0F));
+    }
+};
+
+}
