@@ -2,6 +2,7 @@
 
 #include "creatures/Types.h"
 #include "model/Types.h"
+#include "modes/Types.h"
 #include "player/Types.h"
 #include "services/Types.h"
 #include "shell/Types.h"
@@ -18,6 +19,7 @@ TypeRegistry GameTypes() {
     player::AddPlayerTypes(types);
     shell::AddShellTypes(types);
     vehicles::AddVehicleTypes(types);
+    modes::AddModeTypes(types);
     utilities::AddUtilityTypes(types);
     return types;
 }

@@ -4,6 +4,7 @@
 #include "model/CreatedObject.h"
 #include "model/CreatedObject_SO.h"
 #include "model/IFactory.h"
+#include "modes/pickups/PickableItem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -76,6 +77,7 @@ void GravityGunRaycast::OnCreate() {
     lineRenderer->startWidth = 0;
     SetUpWeapon(nullptr, *_weaponSettings);
     shell::ModelCell::OnCellSelected.Subscribe(*this, &GravityGunRaycast::OnCellSelected);
+    modes::PickableItem::OnItemPick.Subscribe(*this, &GravityGunRaycast::OnCellSelected);
 }
 
 void GravityGunRaycast::OnUiControllerSet(PlayerUIController& playerUIController, SceneObject& player) {

@@ -2,6 +2,7 @@
 
 #include "model/CreatedObject.h"
 #include "model/CreatedObject_SO.h"
+#include "modes/pickups/PickableItem.h"
 #include "platform/ui/widgets/Button.h"
 #include "player/PlayerUIController.h"
 #include "player/controls/JSCustomButton.h"
@@ -38,6 +39,7 @@ void PlayerWeaponInventory::OnCreate() {
     _playerUIController->NextButton->OnClick.Subscribe(*this, &PlayerWeaponInventory::NextWeapon);
     _playerUIController->PrevButton->OnClick.Subscribe(*this, &PlayerWeaponInventory::PrevWeapon);
     shell::ModelCell::OnCellSelected.Subscribe(*this, &PlayerWeaponInventory::OnCellSelected);
+    modes::PickableItem::OnItemPick.Subscribe(*this, &PlayerWeaponInventory::OnCellSelected);
     for (const SceneObject* child : weaponHolder->Children()) TakeIn(child->Require<WeaponBehaviour>());
 }
 

@@ -45,6 +45,8 @@ public:
     // The rewarded requests.
     void Vote(int item);
     void ModelChoose(shell::ModelCell& cell);
+    void PickItemAd(modes::PickableItem& pickableItem, const Template* model,
+                    const model::CreatedObject_SO& createdObjectSo);
     void ReceiveMoneyFromRoulette();
     void AgressiveBotsSwitcher();
     void DeleteModel();
@@ -88,6 +90,9 @@ private:
 
     Ref<services::AdInit> _adInit;
     Ref<shell::ModelCell> _cellBase;
+    Ref<modes::PickableItem> _pickableItem;
+    const Template* _model = nullptr;
+    const model::CreatedObject_SO* _createdObjectSo = nullptr;
 };
 
 }

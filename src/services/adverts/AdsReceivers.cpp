@@ -1,6 +1,9 @@
 // The part of Ads that knows who receives what. A receiver that has gone by the end of its advert gets nothing.
 
 #include "creatures/combat/BotsSettings.h"
+#include "modes/coins/Roulette.h"
+#include "modes/coins/RouletteController.h"
+#include "modes/pickups/PickableItem.h"
 #include "player/tools/GravityGunRaycast.h"
 #include "services/adverts/Ads.h"
 #include "services/vote/VoteContoller.h"
@@ -22,6 +25,14 @@ void Ads::ModelChoose(shell::ModelCell& cell) {
     if (Reward("ModelChoose")) _cellBase = cell;
 }
 
+void Ads::PickItemAd(modes::PickableItem& pickableItem, const Template* model,
+                     const model::CreatedObject_SO& createdObjectSo) {
+    if (!Reward("PickItem")) return;
+    _pickableItem = pickableItem;
+    _model = model;
+    _createdObjectSo = &createdObjectSo;
+}
+
 void Ads::ReceiveMoneyFromRoulette() { Reward("Roulette"); }
 
 void Ads::AgressiveBotsSwitcher() { Reward("AgressiveBots"); }
@@ -38,11 +49,16 @@ void Ads::Grant(std::string_view kind) {
     }
     const Ref<GravityGunRaycast>& gun = GravityGunRaycast::Instance();
     if (kind == "ModelChoose" && _cellBase) _cellBase->OnCellClickFromAd();
+    if (kind == "Roulette" && modes::Roulette::Singelton) modes::Roulette::Singelton->ReceieveReward();
+    if (kind == "PickItem" && _pickableItem) _pickableItem->PickItem(_model, *_createdObjectSo, false);
     if (kind == "AgressiveBots" && BotsSettings::Instance) BotsSettings::Instance->Switch();
     if (kind == "DeleteModel" && gun) gun->DeleteModelWithoutAd();
     if (kind == "AttackAll" && gun) gun->AllAttackWithoutAd();
 }
 
-void Ads::CloseRoulette() {}
+void Ads::CloseRoulette() {
+    if (const auto& controller = modes::RouletteController::Instance)
+        controller->Roulette->ExitTheRoulettePanelInterEnd();
+}
 
 }

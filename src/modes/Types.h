@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace modes {
+
+void AddModeTypes(TypeRegistry& types);
+
+}

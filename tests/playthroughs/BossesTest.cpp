@@ -1,0 +1,119 @@
+#include <utility>
+
+#include "creatures/health/CreatedObjectHealth.h"
+#include "model/CreatedObject.h"
+#include "model/CreatedObject_SO.h"
+#include "modes/boss/BossSpawner.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/widgets/Image.h"
+#include "player/health/PlayerHealth.h"
+#include "services/adverts/TimerAds.h"
+#include "support/Playtest.h"
+
+namespace support {
+namespace {
+
+using model::CreatedObject;
+
+CreatedObject* LivingBoss(Playtest& game) {
+    for (CreatedObject* object : game.FindAll<CreatedObject>()) {
+        if (object->GetType() == model::CreatedObjectType::Boss && !object->Health->IsDeadFlag()) return object;
+    }
+    return nullptr;
+}
+
+CreatedObject& AwaitBoss(Playtest& game) {
+    game.WaitUntil(
+        "a boss has come", [&] { return LivingBoss(game) != nullptr; }, 45);
+    return *LivingBoss(game);
+}
+
+/// Gives the name of the next boss, once it is dead.
+std::string DefeatNextBoss(Playtest& game) {
+    const CreatedObject& boss = AwaitBoss(game);
+    game.Wait(1);
+    boss.Health->TakeDamage(boss.Health->StartHealth(), &game.Player(), nullptr);
+    game.Step();
+    return boss.CurrentObjectData->Name();
+}
+
+TEST(Playthrough, Bosses) {
+    Playtest game({.scene = "Fortress"});
+    const auto isMusicOn = [&] { return game.Get<Audio>().CountPlaying("sounds/music/boss") > 0; };
+    game.Wait(3);
+    EXPECT_EQ(game.TextOf("BossNumber"), "#1");
+    EXPECT_FALSE(game.IsShown("BossBar"));
+    game.ExpectTidyScreen();
+    game.Screenshot("boss-countdown");
+
+    // The first is fought in earnest, with the rifle from the free stand, backing away.
+    game.WalkTo(game.Find("RifleStand").Position());
+    game.WalkTo({0, 0, 16});
+    const CreatedObject& boss = AwaitBoss(game);
+    game.AimAt(boss.Object());
+    game.Wait(3);
+    EXPECT_TRUE(isMusicOn());
+    EXPECT_FALSE(game.IsShown("BossCountdown"));
+    EXPECT_EQ(boss.CurrentObjectData->Name(), "king-chomp");
+    bool isPictured = false;
+    for (int burst = 0; burst < 100 && LivingBoss(game) != nullptr; ++burst) {
+        game.AimAt(boss.Object().Position() + 3.0F * kUp);
+        const bool isClose = glm::distance(boss.Object().Position(), game.Player().Position()) < 11;
+        const HeldFinger stick = game.PushJoystick({0, isClose ? -1 : 0});
+        const HeldFinger fire = game.Hold("ShootButton");
+        game.Wait(0.25F);
+        if (isClose && !std::exchange(isPictured, true)) {
+            EXPECT_NEAR(game.Find("BossBar/Fill").Require<Image>().FillAmount,
+                        boss.Health->CurrentHealth() / boss.Health->StartHealth(), 0.05F);
+            game.Screenshot("boss-fight");
+        }
+    }
+    EXPECT_TRUE(isPictured) << "it must live long enough to be a threat";
+    ASSERT_EQ(LivingBoss(game), nullptr);
+    EXPECT_FALSE(player::PlayerHealth::IsDeadFlag());
+    game.Wait(1);
+    EXPECT_FALSE(isMusicOn());
+    EXPECT_FALSE(game.IsShown("BossBar"));
+    EXPECT_TRUE(game.IsShown("BossCountdown"));
+    EXPECT_EQ(game.TextOf("BossNumber"), "#2");
+
+    AwaitBoss(game);  // one that is left alive comes again
+    game.Restart("Fortress");
+    EXPECT_EQ(game.TextOf("BossNumber"), "#2");
+    EXPECT_EQ(DefeatNextBoss(game), "baron-crash");
+    EXPECT_EQ(DefeatNextBoss(game), "big-baby");
+    EXPECT_EQ(game.TextOf("BossNumber"), "#1");
+    EXPECT_EQ(DefeatNextBoss(game), "king-chomp");
+}
+
+TEST(BossWaves, AStoredIndexOutOfRangeMeansTheNearestBoss) {
+    for (const auto& [stored, number, name] : {std::tuple{7, "#3", "big-baby"}, {-2, "#1", "king-chomp"}}) {
+        Playtest game({.scene = "Fortress", .prepare = [index = stored](const TempFolder&, Preferences& saved) {
+                           saved.SetInt("BossIndex", index);
+                       }});
+        EXPECT_EQ(game.TextOf("BossNumber"), number);
+        game.Find<modes::BossSpawner>().SpawnDelay = 0;
+        EXPECT_EQ(DefeatNextBoss(game), name);
+    }
+}
+
+TEST(BossWaves, BothClocksWaitForTheAdvertCountdownAndSecondsRestartAtSixty) {
+    Playtest game({.scene = "Fortress"});
+    game.Wait(3);
+    auto& spawner = game.Find<modes::BossSpawner>();
+    spawner.SpawnDelay = 62;
+    spawner.SpawnBoss();
+    spawner.KillBoss();
+
+    services::TimerAds::Instance->IsStopped = true;
+    game.Wait(63);
+    EXPECT_EQ(game.TextOf("BossCountdown/Time"), "01:02");
+    EXPECT_EQ(LivingBoss(game), nullptr);
+
+    services::TimerAds::Instance->IsStopped = false;
+    game.Wait(2.2F);
+    EXPECT_EQ(game.TextOf("BossCountdown/Time"), "00:60");
+}
+
+}
+}
