@@ -2,6 +2,7 @@
 #include "platform/outside/ServiceKeys.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/pointer/Pointer.h"
+#include "player/health/PlayerHealth.h"
 #include "services/adverts/TimerAds.h"
 #include "support/LoggedLines.h"
 #include "support/Playtest.h"
@@ -115,6 +116,14 @@ TEST(Playthrough, AdvertsKeepTheirDistance) {
     game.Tap("CatalogueButton");
     game.Tap("brawlerCell");
     EXPECT_TRUE(isAdvertUp());
+}
+
+TEST(Playthrough, AdvertAtRespawn) {
+    Playtest game({.scene = "Meadow", .adverts = AdvertSupply::House});
+    game.Find<player::PlayerHealth>().TakeDamage(1e6F, nullptr, nullptr);
+    EXPECT_LT(SecondsUntilShown(game, "Interstitial"), 20);
+    game.Wait(5);
+    game.WalkTo({0, 0, 3});
 }
 
 TEST(Playthrough, AdvertsOwnPauseSetsOffNoOther) {

@@ -1,9 +1,10 @@
 #include "creatures/combat/BotsSettings.h"
 #include "model/CreatedObject.h"
+#include "modes/coins/Coin.h"
 #include "platform/audio/Audio.h"
+#include "player/money/PlayerMoney.h"
 #include "player/tools/GravityGunRaycast.h"
 #include "services/adverts/TimerAds.h"
-#include "shell/catalogue/cells/ModelCell.h"
 #include "support/Playtest.h"
 #include "support/ReportedEvents.h"
 
@@ -63,6 +64,23 @@ void UseUpFreeDeletes(Playtest& game) {
     game.AimAt({0, 1, 6});
 }
 
+void PickUpACoin(Playtest& game) {
+    game.Wait(2);
+    game.PlacePlayer(game.Find<modes::Coin>().Object().Position());
+}
+
+/// 1 once the player has more than the coin itself paid.
+int RoulettePrizes(Playtest& game) {
+    return player::PlayerMoney::Instance->Money() > std::stoi(game.TextOf("Collected/Amount")) ? 1 : 0;
+}
+
+void StepOntoToyStand(Playtest& game) {
+    for (const Vec3 place : {Vec3(0), game.Find("ToyStand").Position()}) {
+        game.PlacePlayer(place);
+        game.Wait(0.1F);
+    }
+}
+
 std::vector<RewardKind> RewardKinds() {
     return {
         {"Vote0", OpenVotePanel, Tapping("Vote0/Vote"), ShareOf("Vote0")},
@@ -70,6 +88,9 @@ std::vector<RewardKind> RewardKinds() {
         {"Vote2", OpenVotePanel, Tapping("Vote2/Vote"), ShareOf("Vote2")},
         {"ModelChoose", OpenWeapons, Tapping("rocket-launcherCell"),
          [](Playtest& game) { return std::stoi(game.TextOf("rocket-launcherCell/AdvertLock")); }},
+        {"Roulette", PickUpACoin, Tapping("ClaimButton"), RoulettePrizes},
+        {"PickItem", [](Playtest&) {}, StepOntoToyStand,
+         [](Playtest& game) { return game.Find("ToyStand/Turntable").Children()[0]->IsActive() ? 0 : 1; }},
         {"AgressiveBots", [](Playtest&) {}, Tapping("BotsButton"),
          [](Playtest& game) { return game.Find<creatures::BotsSettings>().AggressiveBots ? 0 : 1; }},
         {"AttackAll", UseUpFreeFights, Tapping("AllFightButton"),
