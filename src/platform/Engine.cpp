@@ -131,6 +131,7 @@ void Engine::Draw() {
 Bitmap Engine::Screenshot() { return _systems->renderer->Capture(PreparePicture()); }
 
 DrawList Engine::PreparePicture() {
+    _systems->device->MakeContextCurrent();  // fails here, once, and not in each widget that takes a portrait
     _systems->animation->PoseForDrawing();
     DrawList overlay;
     _systems->ui->Draw(overlay);

@@ -16,11 +16,11 @@ using testing::HasSubstr;
 /// The real program, started from a shell in a fresh folder.
 class Program : public testing::Test {
 protected:
-    /// In `script`, `game` is the program with its data folder set. Returns the script's exit status.
+    /// In `script`, `game` is the program, saving to that folder or to `$data`. Returns the script's exit status.
     int Run(std::string_view script, std::string_view shell = "env -u DISPLAY -u WAYLAND_DISPLAY bash") {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("tumbleyard");
         folder.Write("script",
-                     fmt::format("game() {{ exec '{}' --data-dir . \"$@\"; }}\n{}\n", program.string(), script));
+                     fmt::format("game() {{ exec '{}' --data-dir ${{data:-.}} \"$@\"; }}\n{}\n", program.string(), script));
         const std::string command = fmt::format("cd '{}' && {} script >output 2>&1", folder.Path().string(), shell);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -47,13 +47,22 @@ TEST_F(Program, SaysWhatIsWrongAndFails) {
         {"game --scene Meadow --frames 1 --command Player:Dance", "no command 'Player:Dance'"},
         {"game --frames 1 --screenshot script/picture.png", "script"},
         {"game --content broken --frames 1", "Only.yaml:1:"},
-        {"game", "no display"},
     };
     for (const auto& [script, complaint] : cases) {
         SCOPED_TRACE(script);
         EXPECT_GT(Run(script), 0);
         EXPECT_THAT(Read("output"), HasSubstr(complaint));
     }
+}
+
+TEST_F(Program, ComplainsOnceOfAMissingDisplayOrAnUnwritableFolder) {
+    const auto isOneLineWith = [](const char* words) {
+        return testing::AllOf(HasSubstr(words), testing::Contains('\n').Times(1));
+    };
+    EXPECT_GT(Run("game"), 0);
+    EXPECT_THAT(Read("output"), isOneLineWith("no display"));
+    EXPECT_EQ(Run("data=script/folder game --scene Meadow --frames 60"), 0);
+    EXPECT_THAT(Read("output"), isOneLineWith("cannot be saved"));
 }
 
 TEST_F(Program, TakesAScreenshotWithNoDisplayAndNoWord) {

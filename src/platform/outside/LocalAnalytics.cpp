@@ -11,7 +11,7 @@ void LocalAnalytics::Activate(const AnalyticsConfiguration& /*configuration*/) {
     _bytes = std::filesystem::file_size(_path, error);
     if (error) _bytes = 0;
     _file.open(_path, std::ios::app);
-    WarnIfBroken();
+    GiveUpIfBroken();
 }
 
 void LocalAnalytics::ReportEvent(std::string_view name, std::string_view parameters) {
@@ -23,7 +23,7 @@ void LocalAnalytics::ReportEvent(std::string_view name, std::string_view paramet
     if (_bytes + line.size() > kMaxFileBytes) StartNewFile();
     _file << line << std::flush;
     _bytes += line.size();
-    WarnIfBroken();
+    GiveUpIfBroken();
 }
 
 void LocalAnalytics::StartNewFile() {
@@ -34,9 +34,9 @@ void LocalAnalytics::StartNewFile() {
     _bytes = 0;
 }
 
-void LocalAnalytics::WarnIfBroken() {
+void LocalAnalytics::GiveUpIfBroken() {
     if (_file) return;
-    LogWarning("Cannot write {}: events are not recorded", _path.string());
+    LogInfo("Cannot write {}: events are not recorded", _path.string());
     _file.close();
 }
 

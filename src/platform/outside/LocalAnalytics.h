@@ -20,7 +20,8 @@ public:
 
 private:
     void StartNewFile();
-    void WarnIfBroken();
+    /// Only the log file hears of it: the player is warned about the folder by the preferences.
+    void GiveUpIfBroken();
 
     std::filesystem::path _path;
     std::ofstream _file;

@@ -32,15 +32,15 @@ TEST(LocalAnalytics, KeepsTheLatestEventsOfAllLaunchesInBoundedFiles) {
     EXPECT_EQ(ReportedEvents(data.Path()).back(), "Launch29");
 }
 
-TEST(LocalAnalytics, AFileThatCannotBeWrittenCostsOneWarning) {
+TEST(LocalAnalytics, AFileThatCannotBeWrittenIsGivenUpWithOneLogLine) {
     const TempFolder data;
     for (const auto& file : {data.Path() / "missing/analytics.jsonl", std::filesystem::path("/dev/full")}) {
-        const LoggedWarnings warnings;
+        const LoggedLines logged;
         LocalAnalytics analytics(file);
         analytics.Activate({});
         analytics.ReportEvent("First", {});
         analytics.ReportEvent("Second", {});
-        EXPECT_EQ(warnings.messages.size(), 1) << file;
+        EXPECT_EQ(logged.lines.size(), 1) << file;
     }
 }
 
