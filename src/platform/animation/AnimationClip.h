@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class SceneObject;
+
 /// A moment at which a clip calls an action of the components on the animated object.
 struct ClipEvent {
     float time = 0;  // fraction of the clip
@@ -22,6 +24,9 @@ void Read(const Node& node, std::vector<ClipEvent>& events, const Reading& readi
 class AnimationClip final : public Asset {
 public:
     static void Describe(Schema<AnimationClip>& schema);
+
+    /// Names the first event for which no component of `animated` has an action; empty if all are heard.
+    std::string ProblemWithEvents(const SceneObject& animated) const;
 
     float length = 1;  // seconds
     bool loop = false;

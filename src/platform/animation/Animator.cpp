@@ -30,6 +30,12 @@ void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("controller", &Animator::controller).Required();
     schema.Field("proportion", &Animator::proportion).Above(0);
     schema.Field("alwaysPose", &Animator::alwaysPose);
+    schema.Check([](const Animator& animator) {
+        for (const AnimatorState& state : animator.controller->States()) {
+            if (std::string problem = state.clip->ProblemWithEvents(animator.Object()); !problem.empty()) return problem;
+        }
+        return std::string();
+    });
 }
 
 void Animator::OnCreate() { GetWorld().Get<Animation>().Add(*this); }

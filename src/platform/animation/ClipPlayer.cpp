@@ -14,6 +14,7 @@ void ClipPlayer::Describe(Schema<ClipPlayer>& schema) {
     schema.Field("startAt", &ClipPlayer::startAt).AtLeast(0).AtMost(1);
     schema.Action("Play", &ClipPlayer::Play);
     schema.Action("Stop", &ClipPlayer::Stop);
+    schema.Check([](const ClipPlayer& player) { return player.clip->ProblemWithEvents(player.Object()); });
 }
 
 void ClipPlayer::OnCreate() {

@@ -107,7 +107,7 @@ void SceneObject::Send(const std::function<void(Component&)>& message) {
 bool SceneObject::CallAction(std::string_view name) {
     bool called = false;
     for (size_t index = 0, count = _components.size(); index < count; ++index) {
-        called |= _components[index].component->Call(TypeSchema::CallKind::Action, name);
+        Guard([&] { called |= _components[index].component->Call(TypeSchema::CallKind::Action, name); });
     }
     return called;
 }

@@ -15,6 +15,7 @@ public:
     static void Describe(Schema<EventCounter>& schema) {
         schema.Action("Step", [](EventCounter& self) { ++self.steps; });
         schema.Action("Hit", [](EventCounter& self) { ++self.hits; });
+        schema.Action("Stumble", [](EventCounter&) { throw std::runtime_error("stumbled"); });
         schema.Action("Collapse", [](EventCounter& self) { self.Require<Animator>().SetEnabled(false); });
     }
 
@@ -22,8 +23,15 @@ public:
     int hits = 0;
 };
 
+TypeRegistry TypesWithEventCounter() {
+    TypeRegistry types = app::GameTypes();
+    types.Add<EventCounter>();
+    return types;
+}
+
 constexpr std::string_view kFigure = R"(
 components:
+  - EventCounter
   - Animator:
       proportion: 0.5
       controller:
@@ -56,10 +64,10 @@ protected:
         return figure.Find("Arm")->LocalPosition();
     }
 
-    support::TestWorld world;
+    support::TestWorld world{{.types = TypesWithEventCounter()}};
     SceneObject& figure = world.Build(kFigure);
     Animator& animator = figure.Require<Animator>();
-    EventCounter& events = figure.AddComponent<EventCounter>();
+    EventCounter& events = figure.Require<EventCounter>();
 };
 
 TEST_F(AnimatorTest, FinishesASwingBeforeLeavingItAndHitsOncePerLap) {
@@ -122,6 +130,25 @@ TEST_F(AnimatorTest, SwitchedOffByItsOwnEventItLeavesThatPoseAndRaisesNoMore) {
     arm.SetLocalPosition({7, 7, 7});
     world.Step();
     EXPECT_THAT(DrawnArm(), IsNear({7, 7, 7}));
+}
+
+TEST_F(AnimatorTest, AnEventThatThrowsIsLoggedAndTheClipPlaysOn) {
+    support::ExpectedErrors errors;
+    const SceneObject& clumsy = world.Build(R"(
+        name: Clumsy
+        components: [EventCounter, ClipPlayer: {clip: {length: 1, events: {0.2: Stumble, 0.4: Step}}}]
+    )");
+    world.Run(0.5F);
+    EXPECT_THAT(errors.messages, testing::ElementsAre("Clumsy: stumbled"));
+    EXPECT_EQ(clumsy.Require<EventCounter>().steps, 1);
+}
+
+TEST_F(AnimatorTest, AnEventThatNoComponentHearsIsAContentError) {
+    for (const char* player : {"ClipPlayer: {clip: {length: 1, events: {0.5: Hti}}}",
+                               "Animator: {controller: {states: [{name: Idle, clip: {length: 1, events: {0: Hti}}}]}}"}) {
+        EXPECT_THAT([&] { world.Build(fmt::format("components: [EventCounter, {}]", player)); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("'Hti'")));
+    }
 }
 
 TEST(ClipPlayerTest, MovesFromTheRestPoseAndLeavesOtherPartsAlone) {
