@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/GraphicTweens.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
@@ -63,8 +64,7 @@ void PlayerHealth_UI::OnDamageTaken(SceneObject* /*attacker*/) {
 }
 
 Tween PlayerHealth_UI::FadeBlood(float from, float to, float seconds) {
-    Image& panel = *playerBloodPanel;
-    return TweenValue(panel, from, to, seconds, [&panel](float alpha) { panel.Tint.a = alpha; }).Eased(ease);
+    return TweenFade(*playerBloodPanel, from, to, seconds).Eased(ease);
 }
 
 void PlayerHealth_UI::OnPlayerDeath() {

@@ -4,6 +4,7 @@
 
 #include "model/CreatedObject.h"
 #include "model/CreatedObject_SO.h"
+#include "platform/ui/GraphicTweens.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Image.h"
 #include "player/weapons/projectiles/WeaponProjectile.h"
@@ -45,8 +46,7 @@ void VehicleGun::Reload() {
 }
 
 void VehicleGun::FillShootImage() {
-    Image& image = _shootButton->GetImage();
-    _fill = TweenValue(image, 0, 1, reloadTime, [&image](float fill) { image.FillAmount = fill; }).Eased(Ease::Linear);
+    _fill = TweenFill(_shootButton->GetImage(), 0, 1, reloadTime).Eased(Ease::Linear);
 }
 
 void VehicleGun::OnShoot() {

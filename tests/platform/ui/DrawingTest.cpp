@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
+#include "platform/ui/GraphicTweens.h"
 #include "platform/ui/UiWorld.h"
+#include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -36,6 +38,16 @@ TEST_F(UiDrawing, AFillKeepsItsShareOfTheImage) {
         EXPECT_EQ(Red(picture, fill.kept.x, fill.kept.y), 255) << fill.method;
         EXPECT_EQ(Red(picture, fill.cut.x, fill.cut.y), 0) << fill.method;
     }
+}
+
+TEST_F(UiDrawing, AFadeFollowsItsCurveAndAFillNeverOvershoots) {
+    ShowOnBlack("- {name: Bar, components: [UiRect: {size: 200}, Image]}");
+    auto& bar = Named("Bar").Require<Image>();
+    TweenFade(bar, 1, 0, 1).Along({{{0, 0}, {0.25F, 0.5F}, {0.75F, 0.5F}, {1, 1}}});
+    TweenFill(bar, 0, 1, 1).Eased(Ease::OutBack);
+    world.Run(0.6F);
+    EXPECT_NEAR(Red(Picture(*world), 95, 0), 128, 2);
+    EXPECT_EQ(bar.FillAmount, 1);
 }
 
 TEST_F(UiDrawing, ASliderKeepsItsValueWithinItsLimitsAndShowsIt) {
