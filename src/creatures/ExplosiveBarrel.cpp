@@ -4,12 +4,6 @@
 #include "platform/physics/Physics.h"
 
 namespace creatures {
-namespace {
-
-constexpr float kDamageRadius = 5;
-constexpr float kDamage = 150;
-
-}
 
 void ExplosiveBarrel::Describe(Schema<ExplosiveBarrel>& schema) {
     schema.Action("OnExplode", &ExplosiveBarrel::OnExplode);
@@ -21,8 +15,8 @@ void ExplosiveBarrel::SetUpBarrel(const model::HealthSettings& healthSettings,
     _startHealth = _health = healthSettings.StartHealth;
 }
 
-void ExplosiveBarrel::TakeDamage(float damage, SceneObject* attacker, SceneObject* /*damagePosition*/) {
-    _health -= damage;
+void ExplosiveBarrel::TakeDamage(float taken, SceneObject* attacker, SceneObject* /*damagePosition*/) {
+    _health -= taken;
     if (_health <= 0) OnExplode();
     OnDamageTaken.Raise(attacker);
 }
@@ -34,8 +28,8 @@ void ExplosiveBarrel::OnExplode() {
 void ExplosiveBarrel::Explode() {
     _isExplode = true;  // first, since a neighbour's blast comes back to this barrel
     const Vec3 center = Object().Position();
-    for (const Ref<Collider>& collider : GetWorld().Get<Physics>().OverlapSphere(center, kDamageRadius)) {
-        if (auto* victim = collider->GetComponent<IDamageble>()) victim->TakeDamage(kDamage, nullptr, nullptr);
+    for (const Ref<Collider>& collider : GetWorld().Get<Physics>().OverlapSphere(center, damageRadius)) {
+        if (auto* victim = collider->GetComponent<IDamageble>()) victim->TakeDamage(damage, nullptr, nullptr);
     }
     GetWorld().Instantiate(*explosionEffect, center);
     Object().Destroy();

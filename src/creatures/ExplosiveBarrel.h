@@ -14,7 +14,7 @@ public:
 
     void SetUpBarrel(const model::HealthSettings& healthSettings, TemplateOf<ParticleEffect> explodeEffect);
 
-    void TakeDamage(float damage, SceneObject* attacker, SceneObject* damagePosition) override;
+    void TakeDamage(float taken, SceneObject* attacker, SceneObject* damagePosition) override;
     bool IsDead() const override { return _isExplode; }
     /// Explodes now, unless it has already.
     void OnExplode();
@@ -25,6 +25,8 @@ private:
     TemplateOf<ParticleEffect> explosionEffect;
     float _startHealth = 0;
     float _health = 0;
+    float damageRadius = 5;
+    float damage = 150;  // to each thing in the blast
     bool _isExplode = false;
 };
 

@@ -16,10 +16,6 @@ constexpr int kIsAttack = StringToHash("IsAttack");
 constexpr int kIsDead = StringToHash("IsDead");
 constexpr int kIsDamaged = StringToHash("IsDamaged");
 
-// The impulse that each bone gets, both upwards and backwards.
-constexpr float kMinForce = 15;
-constexpr float kMaxForce = 25;
-
 constexpr float kRemovalWait = 3;  // seconds, like the two below
 constexpr float kShrinkDelay = 3;
 constexpr float kShrinkDuration = 0.3F;
@@ -88,7 +84,8 @@ void CreatedEntityObjectAnimator::OnDead() {
     if (_ragdollOperations) {
         _animator->SetEnabled(false);
         _ragdollOperations->EnableRagdoll();
-        _ragdollOperations->AddForce(kUp - GetDirection(), GetRandom().Range(kMinForce, kMaxForce), ForceMode::Impulse);
+        _force = GetRandom().Range(_minForce, _maxForce);
+        _ragdollOperations->AddForce(kUp - GetDirection(), _force, ForceMode::Impulse);
     }
     RemoveBody();
 }

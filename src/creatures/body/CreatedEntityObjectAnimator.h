@@ -44,6 +44,11 @@ private:
     void OnDead();
     Task RemoveBody();
 
+    // The impulse that each bone gets at death, both upwards and backwards.
+    const float _minForce = 15;
+    const float _maxForce = 25;
+    float _force = _minForce;
+
     Ref<Animator> _animator;
     Ref<CreatedEntityObjectMovement> _movement;
     Ref<CreatedObjectHealth> _health;
