@@ -19,8 +19,8 @@ protected:
     /// In `script`, `game` is the program, saving to that folder or to `$data`. Returns the script's exit status.
     int Run(std::string_view script, std::string_view shell = "env -u DISPLAY -u WAYLAND_DISPLAY bash") {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("tumbleyard");
-        folder.Write("script",
-                     fmt::format("game() {{ exec '{}' --data-dir ${{data:-.}} \"$@\"; }}\n{}\n", program.string(), script));
+        folder.Write("script", fmt::format("game() {{ exec '{}' --data-dir ${{data:-.}} \"$@\"; }}\n{}\n",
+                                           program.string(), script));
         const std::string command = fmt::format("cd '{}' && {} script >output 2>&1", folder.Path().string(), shell);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

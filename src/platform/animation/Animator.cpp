@@ -32,7 +32,8 @@ void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("alwaysPose", &Animator::alwaysPose);
     schema.Check([](const Animator& animator) {
         for (const AnimatorState& state : animator.controller->States()) {
-            if (std::string problem = state.clip->ProblemWithEvents(animator.Object()); !problem.empty()) return problem;
+            if (std::string problem = state.clip->ProblemWithEvents(animator.Object()); !problem.empty())
+                return problem;
         }
         return std::string();
     });

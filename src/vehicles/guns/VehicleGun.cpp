@@ -45,9 +45,7 @@ void VehicleGun::Reload() {
     FillShootImage();
 }
 
-void VehicleGun::FillShootImage() {
-    _fill = TweenFill(_shootButton->GetImage(), 0, 1, reloadTime).Eased(Ease::Linear);
-}
+void VehicleGun::FillShootImage() { _fill = TweenFill(_shootButton->GetImage(), 0, 1, reloadTime).Eased(Ease::Linear); }
 
 void VehicleGun::OnShoot() {
     if (!_canShoot || !IsLoaded()) return;

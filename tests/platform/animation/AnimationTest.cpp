@@ -144,8 +144,9 @@ TEST_F(AnimatorTest, AnEventThatThrowsIsLoggedAndTheClipPlaysOn) {
 }
 
 TEST_F(AnimatorTest, AnEventThatNoComponentHearsIsAContentError) {
-    for (const char* player : {"ClipPlayer: {clip: {length: 1, events: {0.5: Hti}}}",
-                               "Animator: {controller: {states: [{name: Idle, clip: {length: 1, events: {0: Hti}}}]}}"}) {
+    for (const char* player :
+         {"ClipPlayer: {clip: {length: 1, events: {0.5: Hti}}}",
+          "Animator: {controller: {states: [{name: Idle, clip: {length: 1, events: {0: Hti}}}]}}"}) {
         EXPECT_THAT([&] { world.Build(fmt::format("components: [EventCounter, {}]", player)); },
                     testing::ThrowsMessage<ContentError>(HasSubstr("'Hti'")));
     }
