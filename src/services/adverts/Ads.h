@@ -15,7 +15,7 @@ class PickableItem;
 }
 
 namespace shell {
-class ModelCell;
+class ModellCellBase;
 }
 
 namespace services {
@@ -44,7 +44,7 @@ public:
 
     // The rewarded requests.
     void Vote(int item);
-    void ModelChoose(shell::ModelCell& cell);
+    void ModelChoose(shell::ModellCellBase& cell);
     void PickItemAd(modes::PickableItem& pickableItem, const Template* model,
                     const model::CreatedObject_SO& createdObjectSo);
     void ReceiveMoneyFromRoulette();
@@ -89,7 +89,7 @@ private:
     static inline std::string _whatButtonInter;
 
     Ref<services::AdInit> _adInit;
-    Ref<shell::ModelCell> _cellBase;
+    Ref<shell::ModellCellBase> _cellBase;
     Ref<modes::PickableItem> _pickableItem;
     const Template* _model = nullptr;
     const model::CreatedObject_SO* _createdObjectSo = nullptr;

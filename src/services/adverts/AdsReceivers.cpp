@@ -7,7 +7,7 @@
 #include "player/tools/GravityGunRaycast.h"
 #include "services/adverts/Ads.h"
 #include "services/vote/VoteContoller.h"
-#include "shell/catalogue/cells/ModelCell.h"
+#include "shell/catalogue/cells/ModellCellBase.h"
 
 namespace services {
 namespace {
@@ -21,7 +21,7 @@ std::string VoteKind(int item) { return fmt::format("Vote{}", item); }
 
 void Ads::Vote(int item) { Reward(VoteKind(item)); }
 
-void Ads::ModelChoose(shell::ModelCell& cell) {
+void Ads::ModelChoose(shell::ModellCellBase& cell) {
     if (Reward("ModelChoose")) _cellBase = cell;
 }
 

@@ -1,9 +1,7 @@
 #include "shell/catalogue/CellPage.h"
 
 #include "model/CreatedObject_SO.h"
-#include "shell/catalogue/cells/ModelCell.h"
-#include "shell/catalogue/cells/PanelCell.h"
-#include "shell/catalogue/cells/URLCell.h"
+#include "shell/catalogue/cells/ModellCellBase.h"
 
 namespace shell {
 

@@ -8,9 +8,7 @@ class CreatedObject_SO;
 
 namespace shell {
 
-class ModelCell;
-class PanelCell;
-class URLCell;
+class ModellCellBase;
 
 /// A page of the catalogue that makes cells for entries.
 class CellPage : public Component {
@@ -26,9 +24,9 @@ protected:
                      WithoutIcon withoutIcon) const;
 
 private:
-    TemplateOf<ModelCell> modelCellBasePrefab;
-    TemplateOf<URLCell> urlCellPrefab;
-    TemplateOf<PanelCell> panelCellPrefab;
+    TemplateOf<ModellCellBase> modelCellBasePrefab;
+    TemplateOf<ModellCellBase> urlCellPrefab;
+    TemplateOf<ModellCellBase> panelCellPrefab;
 };
 
 }

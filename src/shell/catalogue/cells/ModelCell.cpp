@@ -44,26 +44,24 @@ void ModelCell::Describe(Schema<ModelCell>& schema) {
     schema.Field("modelIconImage", &ModelCell::modelIconImage).Required();
     schema.Field("_adImage", &ModelCell::_adImage).Required();
     schema.Field("_howMuchRewardsWatchedText", &ModelCell::_howMuchRewardsWatchedText).Required();
-    schema.Needs<ReverseTimer>();
 }
 
 void ModelCell::OnCreate() {
     ModellCellBase::OnCreate();
-    _timer = Require<ReverseTimer>();
-    _timer->OnTimeOut.Subscribe(*this, &ModelCell::OnTimeOut);
+    _playerUIController = player::PlayerBehaviour::Instance()->Require<player::PlayerUIController>();
 }
 
-void ModelCell::SetUpCell(const Sprite* modelIcon, const model::CreatedObject_SO& createdObjectSo) {
-    SetEntry(createdObjectSo);
+void ModelCell::SetUpCell(const Sprite* modelIcon, const model::CreatedObject_SO& entry) {
+    ModellCellBase::SetUpCell(modelIcon, entry);
     modelIconImage->SetSprite(modelIcon);
-    nameText->SetText(Language::Translate(GetWorld(), createdObjectSo.ModelName()));
-    costText->SetText(fmt::format("{}$", createdObjectSo.Cost));
-    costText->Object().SetActive(createdObjectSo.Cost > 0);
-    _timer->TimerParentName = createdObjectSo.ModelName();
+    nameText->SetText(Language::Translate(GetWorld(), entry.ModelName()));
+    costText->SetText(fmt::format("{}$", entry.Cost));
+    costText->Object().SetActive(entry.Cost > 0);
+    _timer->TimerParentName = entry.ModelName();
     _selectButton->Interactable = false;
 
-    if (createdObjectSo.ModelCellTimerDelay > 0 && !Saved().HasKey(UnlockedKey())) {
-        _timer->SetupTimer(createdObjectSo.ModelCellTimerDelay);
+    if (entry.ModelCellTimerDelay > 0 && !Saved().HasKey(UnlockedKey())) {
+        _timer->SetupTimer(entry.ModelCellTimerDelay);
     } else {
         _timer->HideTimer();
         Open();
@@ -110,7 +108,7 @@ void ModelCell::OnCellClick() {
         if (SpawnVoice::Instance) SpawnVoice::Instance->NoMoneyVoice();
         FlashNotEnoughMoney();
     }
-    player::PlayerBehaviour::Instance()->Require<player::PlayerUIController>().ShootButton->Object().SetActive(true);
+    _playerUIController->ShootButton->Object().SetActive(true);
 }
 
 void ModelCell::OnCellClickFromAd() {

@@ -5,13 +5,13 @@
 namespace platform {
 class Image;
 class Preferences;
-class Sprite;
 class Text;
+}
+namespace player {
+class PlayerUIController;
 }
 
 namespace shell {
-
-class ReverseTimer;
 
 /// The cell of something that can be spawned. Its entry may be locked by a countdown, then by a number of rewarded
 /// adverts, then by a price; each lock, once opened, stays open for good.
@@ -21,17 +21,16 @@ public:
 
     static inline Event<const model::CreatedObject_SO&> OnCellSelected;
 
-    void SetUpCell(const Sprite* modelIcon, const model::CreatedObject_SO& createdObjectSo);
-    /// A rewarded advert that this cell asked for was watched to its end.
-    void OnCellClickFromAd();
+    void SetUpCell(const Sprite* modelIcon, const model::CreatedObject_SO& entry) override;
+    void OnCellClickFromAd() override;
 
 private:
     void OnCreate() override;
     void OnCellClick() override;
 
-    void OnTimeOut();
+    void OnTimeOut() override;
+    void CheckForTag() override;
     void Open();
-    void CheckForTag();
     void SetGated(bool gated);
     void Buy();
     void ModelInvoke();
@@ -49,7 +48,7 @@ private:
     Ref<SceneObject> _adImage;
     Ref<Text> _howMuchRewardsWatchedText;
 
-    Ref<ReverseTimer> _timer;
+    Ref<player::PlayerUIController> _playerUIController;
     bool _isForAd = false;
 };
 

@@ -10,9 +10,9 @@ void PanelCell::Describe(Schema<PanelCell>& schema) {
     schema.Field("modelCellIcon", &PanelCell::modelCellIcon).Required();
 }
 
-void PanelCell::SetUpPanel(const model::CreatedObject_SO& createdObjectSo) {
-    SetEntry(createdObjectSo);
-    modelCellIcon->SetSprite(createdObjectSo.PanelSettings.PanelIcon);
+void PanelCell::SetUpPanel(const model::CreatedObject_SO& entry) {
+    ModellCellBase::SetUpPanel(entry);
+    modelCellIcon->SetSprite(entry.PanelSettings.PanelIcon);
 }
 
 void PanelCell::OnCellClick() { OnPanelCellClick.Raise(_createdObjectSo->PanelSettings); }

@@ -19,7 +19,7 @@ public:
 
     static inline Event<const model::PanelSettings&> OnPanelCellClick;
 
-    void SetUpPanel(const model::CreatedObject_SO& createdObjectSo);
+    void SetUpPanel(const model::CreatedObject_SO& entry) override;
 
 private:
     void OnCellClick() override;

@@ -11,9 +11,9 @@ void URLCell::Describe(Schema<URLCell>& schema) {
     schema.Field("modelCellIcon", &URLCell::modelCellIcon).Required();
 }
 
-void URLCell::SetUpURL(const model::CreatedObject_SO& createdObjectSo) {
-    SetEntry(createdObjectSo);
-    modelCellIcon->SetSprite(createdObjectSo.UrlSettings.UrlIcon);
+void URLCell::SetUpURL(const model::CreatedObject_SO& entry) {
+    ModellCellBase::SetUpURL(entry);
+    modelCellIcon->SetSprite(entry.UrlSettings.UrlIcon);
 }
 
 void URLCell::OnCellClick() { GetWorld().Get<Device>().OpenLink(_createdObjectSo->UrlSettings.TargetURL); }

@@ -13,7 +13,7 @@ class URLCell final : public ModellCellBase {
 public:
     static void Describe(Schema<URLCell>& schema);
 
-    void SetUpURL(const model::CreatedObject_SO& createdObjectSo);
+    void SetUpURL(const model::CreatedObject_SO& entry) override;
 
 private:
     void OnCellClick() override;
