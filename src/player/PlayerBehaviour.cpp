@@ -19,10 +19,10 @@ void PlayerBehaviour::OnCreate() {
     _mainCamera = Camera::Main(GetWorld());
     _rigidbody = Require<RigidBody>();
     _instance = this;
-    EntityController::OnEntityGetControlled.Subscribe(*this, &PlayerBehaviour::OnEntityGetControlled);
-    EntityController::OnEntityControlCancel.Subscribe(*this, &PlayerBehaviour::OnEntityControlCancel);
     PlayerHealth::OnPlayerDeath.Subscribe(*this, &PlayerBehaviour::OnPlayerDeath);
     PlayerHealth_UI::OnPlayerRespawn.Subscribe(*this, &PlayerBehaviour::OnPlayerRespawn);
+    EntityController::OnEntityGetControlled.Subscribe(*this, &PlayerBehaviour::OnEntityGetControlled);
+    EntityController::OnEntityControlCancel.Subscribe(*this, &PlayerBehaviour::OnEntityControlCancel);
 }
 
 void PlayerBehaviour::DisableComponents() {

@@ -44,9 +44,8 @@ void AddPlayerTypes(TypeRegistry& types) {
     types.Add<CameraMovement, FixedTouchField, JSCustomButton, PressHoldInput>();
     types.Add<BodyHeading, JetpackController, PlayerAnimator, PlayerMovement>();
     types.Add<PlayerHealth, PlayerHealth_UI, PlayerMoney, PlayerMoney_UI>();
-    types.Add<DragPoint, GravityGunRaycast, PlayerDragging, PlayerTeamChanger, ToolBar>();
+    types.Add<DragPoint, GravityGunRaycast, PlayerDragging, PlayerTeamChanger, RotateAndScaleTool, ToolBar>();
     types.Add<PlayerWeaponInventory, WeaponBehaviour>();
-    types.Add<RotateAndScaleTool>();
     types.Add<ControlledHealthBar, EntityCameraController, EntityController, EntityController_UI>();
     types.Add<ArrivalHeading, Portal, PortalGun, PortalManager, PortalOpening, PortalParts, PortalSpawnPoint,
               PortalTransition>();

@@ -26,9 +26,9 @@ void CameraMovement::OnFrame() {
     if (touch.phase != FingerPhase::Moved) return;
     if (!GetWorld().Get<Ui>().Contains(controlZone->Object(), touch.position)) return;
 
-    _yaw += touchXSpeed * touch.movement.x;
-    _pitch = std::clamp(_pitch - touchYSpeed * touch.movement.y, minYRotation, maxYRotation);
-    Object().SetRotation(FromEuler({_pitch, _yaw, 0}));
+    yaw += touchXSpeed * touch.movement.x;
+    pitch = std::clamp(pitch - touchYSpeed * touch.movement.y, minYRotation, maxYRotation);
+    Object().SetRotation(FromEuler({pitch, yaw, 0}));
 }
 
 }

@@ -22,8 +22,8 @@ private:
     float maxYRotation = 0;
     Ref<UiRect> controlZone;
 
-    float _yaw = 0;
-    float _pitch = 0;
+    float yaw = 0;
+    float pitch = 0;
 };
 
 }

@@ -26,10 +26,7 @@ bool JetpackController::IsGrounded() const {
     return !GetWorld().Get<Physics>().Raycast({_playerRb->Position(), -kUp}, groundLayerLength, groundLayer);
 }
 
-void JetpackController::OnCreate() {
-    _playerRb = Require<RigidBody>();
-    _jetpackButton->Object().SetActive(true);
-}
+void JetpackController::OnCreate() { _playerRb = Require<RigidBody>(); }
 
 void JetpackController::OnEnable() { _jetpackButton->Object().SetActive(true); }
 

@@ -4,21 +4,13 @@
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
 #include "model/CreatedObjectsCollection.h"
+#include "model/PlayableCreature.h"
 #include "platform/ui/widgets/Button.h"
 #include "player/PlayerUIController.h"
 
 namespace player {
-namespace {
 
 using model::CreatedObjectTeamType;
-
-bool TakesSides(const model::CreatedObject& creature) {
-    using enum model::CreatedObjectType;
-    const auto type = creature.CreatedObjectType;
-    return type == Entity || type == Vornel || type == Entity2D;
-}
-
-}
 
 void PlayerTeamChanger::Describe(Schema<PlayerTeamChanger>& schema) {
     schema.Field("playerUIController", &PlayerTeamChanger::playerUIController).Required();
@@ -43,7 +35,7 @@ void PlayerTeamChanger::OnFrame() {
         return;
     }
     auto* creature = aimed->GetComponent<creatures::CreatedEntityObjectAttack>();
-    if (creature != nullptr && TakesSides(*creature->CreatedObject)) Select(creature);
+    if (creature != nullptr && IsPlayableCreature(creature->CreatedObject->CreatedObjectType)) Select(creature);
 }
 
 void PlayerTeamChanger::Select(creatures::CreatedEntityObjectAttack* creature) {

@@ -11,6 +11,7 @@ void LevelButton::Describe(Schema<LevelButton>& schema) {
     schema.Field("SceneIndex", &LevelButton::SceneIndex).AtLeast(1);
     schema.Field("lockedImage", &LevelButton::lockedImage);
     schema.Field("timerDelay", &LevelButton::timerDelay);
+    schema.Action("SetupTimer", &LevelButton::SetupTimer);
 }
 
 void LevelButton::OnCreate() {
