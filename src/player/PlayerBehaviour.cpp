@@ -18,7 +18,7 @@ void PlayerBehaviour::Describe(Schema<PlayerBehaviour>& schema) {
 void PlayerBehaviour::OnCreate() {
     _mainCamera = Camera::Main(GetWorld());
     _rigidbody = Require<RigidBody>();
-    _instance = this;
+    Instance = this;
     PlayerHealth::OnPlayerDeath.Subscribe(*this, &PlayerBehaviour::OnPlayerDeath);
     PlayerHealth_UI::OnPlayerRespawn.Subscribe(*this, &PlayerBehaviour::OnPlayerRespawn);
     EntityController::OnEntityGetControlled.Subscribe(*this, &PlayerBehaviour::OnEntityGetControlled);

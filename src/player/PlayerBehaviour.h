@@ -17,7 +17,7 @@ class PlayerBehaviour final : public Component {
 public:
     static void Describe(Schema<PlayerBehaviour>& schema);
 
-    static Ref<PlayerBehaviour> Instance() { return _instance; }
+    static inline Ref<PlayerBehaviour> Instance;
 
     /// For a ride: stops the on-foot behaviours and the main camera, and freezes the body.
     void DisableComponents();
@@ -36,8 +36,6 @@ private:
     void OnPlayerRespawn() { ChangeComponentsState(true); }
     void OnEntityGetControlled() { Object().SetActive(false); }
     void OnEntityControlCancel() { Object().SetActive(true); }
-
-    static inline Ref<PlayerBehaviour> _instance;
 
     std::vector<Ref<Component>> components;  // the on-foot behaviours; slots may be empty
 

@@ -110,14 +110,14 @@ TEST_F(GravityGunTest, TenDeletesAreFreeMissesIncludedAndTheNextWaitsForItsAdver
     EXPECT_TRUE(game.Shows("DeleteAdvert"));
     EXPECT_TRUE(dummy);
 
-    GravityGunRaycast::Instance()->DeleteModelWithoutAd();
+    GravityGunRaycast::Instance->DeleteModelWithoutAd();
     game.Run(0.5F);
     EXPECT_FALSE(game.Shows("DeleteAdvert"));
     EXPECT_FALSE(dummy);
 }
 
 TEST_F(GravityGunTest, AllFightIsFreeTenTimesAndThenNineAfterEachAdvert) {
-    GravityGunRaycast& gun = *GravityGunRaycast::Instance();
+    GravityGunRaycast& gun = *GravityGunRaycast::Instance;
     int commands = 0;
     GravityGunRaycast::OnAllFightAction.Subscribe(gun, [&] { ++commands; });
     const auto pressOften = [&] {

@@ -142,7 +142,7 @@ TEST_F(OnFoot, ATurnGivenToTheBodyFadesAndLeavesTheViewLevel) {
 }
 
 TEST_F(OnFoot, ARideSwitchesThePlayerOffAndBackOnWithTheJetpack) {
-    PlayerBehaviour& switchboard = *PlayerBehaviour::Instance();
+    PlayerBehaviour& switchboard = *PlayerBehaviour::Instance;
     auto& hub = game.Find<PlayerUIController>();
     const auto& rigidBody = body.Require<RigidBody>();
     {

@@ -59,7 +59,7 @@ void UseUpFreeFights(Playtest& game) {
 }
 
 void UseUpFreeDeletes(Playtest& game) {
-    for (int use = 0; use < GravityGunRaycast::kFreeUses; ++use) GravityGunRaycast::Instance()->DeleteModelWithoutAd();
+    for (int use = 0; use < GravityGunRaycast::kFreeUses; ++use) GravityGunRaycast::Instance->DeleteModelWithoutAd();
     SpawnToy(game, {0, 0, 6});
     game.AimAt({0, 1, 6});
 }
@@ -94,7 +94,7 @@ std::vector<RewardKind> RewardKinds() {
         {"AgressiveBots", [](Playtest&) {}, Tapping("BotsButton"),
          [](Playtest& game) { return game.Find<creatures::BotsSettings>().AggressiveBots ? 0 : 1; }},
         {"AttackAll", UseUpFreeFights, Tapping("AllFightButton"),
-         [](Playtest&) { return -GravityGunRaycast::Instance()->FreeAttackCounter; }},
+         [](Playtest&) { return -GravityGunRaycast::Instance->FreeAttackCounter; }},
         {"DeleteModel", UseUpFreeDeletes, Tapping("DeleteButton"),
          [](Playtest& game) { return -static_cast<int>(game.FindAll<model::CreatedObject>().size()); }},
     };

@@ -15,7 +15,7 @@ void PlayerHealth::Describe(Schema<PlayerHealth>& schema) {
 
 void PlayerHealth::OnCreate() {
     AddHealth(starthealth);
-    _instance = this;
+    Instance = this;
     PlayerHealth_UI::OnPlayerRespawn.Subscribe(*this, &PlayerHealth::OnPlayerRespawn);
 }
 

@@ -18,9 +18,9 @@ public:
     /// Carries the health and its maximum. Healing is reported before it is capped.
     static inline Event<float, float> OnHealthChange;
 
-    static const Ref<PlayerHealth>& Instance() { return _instance; }
+    static inline Ref<PlayerHealth> Instance;
     /// True from the player's death until the respawn.
-    static bool IsDeadFlag() { return _instance && _instance->_isDead; }
+    static bool IsDeadFlag() { return Instance && Instance->_isDead; }
 
     Ref<AudioSource> HealthAddSound;
 
@@ -33,8 +33,6 @@ private:
     void OnCreate() override;
     void Death();
     void OnPlayerRespawn();
-
-    static inline Ref<PlayerHealth> _instance;
 
     float starthealth = 0;
 

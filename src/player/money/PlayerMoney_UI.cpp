@@ -13,7 +13,7 @@ void PlayerMoney_UI::Describe(Schema<PlayerMoney_UI>& schema) {
 }
 
 void PlayerMoney_UI::OnCreate() {
-    _instance = this;
+    Instance = this;
     PlayerMoney::OnMoneyChanged.Subscribe(*this, &PlayerMoney_UI::OnMoneyChanged);
 }
 

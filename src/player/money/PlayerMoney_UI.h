@@ -15,7 +15,7 @@ class PlayerMoney_UI final : public Component {
 public:
     static void Describe(Schema<PlayerMoney_UI>& schema);
 
-    static const Ref<PlayerMoney_UI>& Instance() { return _instance; }
+    static inline Ref<PlayerMoney_UI> Instance;
 
     Ref<Text> PlayerMoneyText;
     /// Its own clip is the refusal; `BuyClip` is played on it too.
@@ -25,8 +25,6 @@ public:
 private:
     void OnCreate() override;
     void OnMoneyChanged(int money);
-
-    static inline Ref<PlayerMoney_UI> _instance;
 };
 
 }

@@ -66,7 +66,7 @@ void GravityGunRaycast::Describe(Schema<GravityGunRaycast>& schema) {
 
 void GravityGunRaycast::OnCreate() {
     WeaponBehaviour::OnCreate();
-    _instance = this;
+    Instance = this;
     ToolBar::OnToolBarActionChanged.Subscribe(*this, &GravityGunRaycast::OnToolBarActionChanged);
     if (currentObjectIconSpriteRendererParent) {
         SceneObject& holder = currentObjectIconSpriteRendererParent->Object();

@@ -29,7 +29,7 @@ public:
 
     static inline Event<> OnAllFightAction;
 
-    static const Ref<GravityGunRaycast>& Instance() { return _instance; }
+    static inline Ref<GravityGunRaycast> Instance;
 
     Ref<SceneObject> AttackButtonAdIcon;
     int FreeAttackCounter = 0;
@@ -62,8 +62,6 @@ private:
     void DeleteAlong(const Ray& ray);
     void OnToolBarActionChanged(ToolBarAction action);
     void AllAtack();
-
-    static inline Ref<GravityGunRaycast> _instance;
 
     TweenData animateImageTweenData;
     Ref<SpriteRenderer> currentObjectIconSpriteRenderer;

@@ -47,7 +47,7 @@ void Ads::Grant(std::string_view kind) {
     for (int item = 0; item < VoteContoller::kItemCount; ++item) {
         if (kind == VoteKind(item) && _voteContoller) _voteContoller->ChangeProcent(item);
     }
-    const Ref<GravityGunRaycast>& gun = GravityGunRaycast::Instance();
+    const Ref<GravityGunRaycast>& gun = GravityGunRaycast::Instance;
     if (kind == "ModelChoose" && _cellBase) _cellBase->OnCellClickFromAd();
     if (kind == "Roulette" && modes::Roulette::Singelton) modes::Roulette::Singelton->ReceieveReward();
     if (kind == "PickItem" && _pickableItem) _pickableItem->PickItem(_model, *_createdObjectSo, false);

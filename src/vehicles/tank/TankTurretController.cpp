@@ -35,7 +35,7 @@ void TankTurretController::SetDriven(bool isDriven) {
     _canMove = isDriven;
     Require<TankAudio>().SetEnabled(isDriven);
     Require<TankTurretShoot>().SetEnabled(isDriven);
-    player::PlayerBehaviour::Instance()->TankShootButton->SetActive(isDriven);
+    player::PlayerBehaviour::Instance->TankShootButton->SetActive(isDriven);
 }
 
 void TankTurretController::OnFrame() {

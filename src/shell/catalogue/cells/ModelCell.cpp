@@ -48,7 +48,7 @@ void ModelCell::Describe(Schema<ModelCell>& schema) {
 
 void ModelCell::OnCreate() {
     ModellCellBase::OnCreate();
-    _playerUIController = player::PlayerBehaviour::Instance()->Require<player::PlayerUIController>();
+    _playerUIController = player::PlayerBehaviour::Instance->Require<player::PlayerUIController>();
 }
 
 void ModelCell::SetUpCell(const Sprite* modelIcon, const model::CreatedObject_SO& entry) {
@@ -123,7 +123,7 @@ void ModelCell::OnCellClickFromAd() {
 void ModelCell::Buy() {
     PlayerMoney::Instance->RemoveMoney(_createdObjectSo->Cost);
     costText->Object().SetActive(false);
-    const PlayerMoney_UI& purse = *PlayerMoney_UI::Instance();
+    const PlayerMoney_UI& purse = *PlayerMoney_UI::Instance;
     if (_createdObjectSo->Cost != 0) purse.NoMoneySound->PlayOneShot(purse.BuyClip);
     Saved().SetInt(BoughtKey(), 1);
 }
@@ -144,7 +144,7 @@ void ModelCell::ModelInvoke() {
 
 // A task, so that closing the catalogue in mid-flash does not leave the money red.
 Task ModelCell::FlashNotEnoughMoney() {
-    const Ref<PlayerMoney_UI> purse = PlayerMoney_UI::Instance();
+    const Ref<PlayerMoney_UI> purse = PlayerMoney_UI::Instance;
     purse->NoMoneySound->PlayOneShot(purse->NoMoneySound->Clip);
     for (int flash = 0; flash < kFlashes; ++flash) {
         purse->PlayerMoneyText->Tint = kFlashColor;
