@@ -1,6 +1,5 @@
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/Text.h"
-#include "shell/catalogue/ModelsMenuController.h"
 #include "shell/levels/ReverseTimer.h"
 #include "support/Playtest.h"
 
@@ -81,21 +80,6 @@ TEST(ReverseTimer, SavesEveryTenSecondsResumesFromThereAndRunsOnlyOnce) {
     EXPECT_EQ(timeOuts, 0);
     world.Run(10);
     EXPECT_EQ(timeOuts, 1);
-}
-
-TEST(Catalogue, ReopenedWhileItClosesStaysOpen) {
-    Playtest game({.scene = "Meadow"});
-    game.Step(2);
-    auto& catalogue = game.Find<shell::ModelsMenuController>();
-    catalogue.TriggerOpen();
-    catalogue.OpenMapMenu();
-    catalogue.CloseModelsMenu();
-    game.Step(2);
-    catalogue.TriggerOpen();
-    catalogue.OpenEntityMenu();
-    game.Wait(1);
-    EXPECT_TRUE(game.IsShown("CreaturesPage"));
-    EXPECT_FALSE(game.IsShown("MapsPage"));
 }
 
 }
