@@ -128,6 +128,16 @@ TEST_F(PortalsTest, TheGunTakesTurnsAndStandsAPortalOnTheGroundBeforeAWall) {
     }
 }
 
+TEST(PortalSetUp, AShutPortalWaitingInTheSkyTakesNobody) {
+    Playtest game({.scene = "Meadow"});
+    const Vec3 shut = game.Find("PortalA").Position();
+    game.PlacePlayer(shut - kUp * 3.0F);
+
+    game.HoldFor("JetpackButton", 1);
+
+    EXPECT_THAT(Flattened(game.Player().Position()), IsNear(Flattened(shut), 0.01F));
+}
+
 TEST(PortalSetUp, WhatIsMissingIsReportedOnce) {
     const ExpectedErrors errors;
     TestWorld world;

@@ -4,7 +4,7 @@
 
 namespace player {
 
-/// Springs a portal open from nothing wherever it is put.
+/// Springs a portal open from nothing wherever it is put. One that starts shut takes no travellers until then.
 class PortalOpening final : public Component {
 public:
     static void Describe(Schema<PortalOpening>& schema);
@@ -13,6 +13,7 @@ private:
     void OnCreate() override;
     void Open();
 
+    Ref<Collider> trigger;
     float delay = 0;     // seconds
     float duration = 0;  // seconds
     Ease ease = Ease::Linear;
