@@ -6,6 +6,7 @@
 #include "player/PlayerUIController.h"
 #include "player/controls/FixedTouchField.h"
 #include "player/controls/JSCustomButton.h"
+#include "player/health/PlayerHealth.h"
 #include "player/weapons/PlayerWeaponInventory.h"
 #include "support/Playtest.h"
 
@@ -164,6 +165,17 @@ TEST_F(OnFoot, ARideSwitchesThePlayerOffAndBackOnWithTheJetpack) {
     EXPECT_LT(body.Position().y, 0.1F);
     game.HoldFor("JetpackButton", 1);
     EXPECT_GT(body.Position().y, 4);
+}
+
+TEST_F(OnFoot, APlayerKnockedOutInMidStrideStaysThere) {
+    const HeldFinger stick = game.PushJoystick({0, 1});
+    game.Wait(0.5F);
+    const Vec3 spot = game.Player().Position();
+
+    game.Find<player::PlayerHealth>().TakeDamage(1000, nullptr, nullptr);
+    game.Wait(1);
+
+    EXPECT_THAT(game.Player().Position(), IsNear(spot, 0.2F));
 }
 
 TEST_F(OnFoot, TheCrosshairSitsWhereTheRaysGo) {

@@ -52,6 +52,12 @@ void PlayerMovement::OnPhysicsStep() {
     if (_playerRb->Position().y <= minYPosition) Object().SetPosition(_startPosition + kUp * kPutBackHeight);
 }
 
+/// The body has no friction of its own, so a player knocked out in mid-stride would glide on.
+void PlayerMovement::OnDisable() {
+    _isMove = false;
+    if (_playerRb) _playerRb->SetVelocity(Vec3(0));
+}
+
 /// Reading the quaternion's parts as degrees leaves at most one degree of any turn, and nothing a few frames later.
 /// An upright body is left alone, since a move would interrupt the smoothing between physics steps.
 void PlayerMovement::StraightenBody() {

@@ -32,7 +32,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
-    void OnDisable() override { _isMove = false; }
+    void OnDisable() override;
 
     void StraightenBody();
     void PlayStepSound();
