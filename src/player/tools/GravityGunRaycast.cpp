@@ -77,7 +77,7 @@ void GravityGunRaycast::OnCreate() {
     lineRenderer->startWidth = 0;
     SetUpWeapon(nullptr, *_weaponSettings);
     shell::ModelCell::OnCellSelected.Subscribe(*this, &GravityGunRaycast::OnCellSelected);
-    modes::PickableItem::OnItemPick.Subscribe(*this, &GravityGunRaycast::OnCellSelected);
+    modes::PickableItem::OnItemPick.Subscribe(*this, &GravityGunRaycast::OnItemPick);
 }
 
 void GravityGunRaycast::OnUiControllerSet(PlayerUIController& playerUIController, SceneObject& player) {

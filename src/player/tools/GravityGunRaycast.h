@@ -49,8 +49,9 @@ private:
     void OnFrame() override;
     void OnDestroy() override { _tween.Complete(); }
 
-    /// Takes a choice from the catalogue or a pickup stand, whichever weapon is in hand.
+    /// Takes a choice from the catalogue, whichever weapon is in hand.
     void OnCellSelected(const model::CreatedObject_SO& entry);
+    void OnItemPick(const model::CreatedObject_SO& entry) { OnCellSelected(entry); }
     void PulseIcon();
     Tween ScaleIcon(float from, float to);
     void CheckOutline();
