@@ -73,6 +73,14 @@ TEST_F(Program, TakesAScreenshotWithNoDisplayAndNoWord) {
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x01\x40\0\0\0\xc8", 8));  // its width and height
 }
 
+TEST_F(Program, PlaysOnAfterOneWarningWhereItCannotSave) {
+    for (const char* file : {"preferences.db", "analytics.jsonl", "tumbleyard.log"}) {
+        fs::create_symlink("nowhere/at/all", folder.Path() / file);
+    }
+    EXPECT_EQ(Run("game --scene Meadow --frames 60"), 0);
+    EXPECT_THAT(Read("output"), testing::MatchesRegex("warning: Progress cannot be saved[^\n]*\n"));
+}
+
 TEST_F(Program, RealKeysAndMouseMoveThePlayerInAResizedWindow) {
     Playtest rehearsal({.scene = "Meadow", .screenSize = {640, 360}});
     const Vec3 start = rehearsal.Player().Position();
