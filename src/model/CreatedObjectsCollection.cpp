@@ -34,7 +34,10 @@ void CreatedObjectsCollection::AddRedEntity(CreatedObject& entity) {
     Join(_redEntityObjects, _blueEntityObjects, entity);
 }
 
-void CreatedObjectsCollection::AddStaticObject(CreatedObject& object) { _createdStaticObjects.emplace_back(object); }
+void CreatedObjectsCollection::AddStaticObject(CreatedObject& object) {
+    std::erase(_createdStaticObjects, nullptr);
+    _createdStaticObjects.emplace_back(object);
+}
 
 void CreatedObjectsCollection::RemoveEntity(CreatedObject& entity) {
     if (Holds(_redEntityObjects, entity)) {
