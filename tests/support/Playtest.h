@@ -90,6 +90,12 @@ public:
     bool IsShown(std::string_view name);
     /// A finger on its middle would reach it now.
     bool CanTap(std::string_view control) { return Reachable(control) != nullptr; }
+    /// The same, as the control itself, or null.
+    SceneObject* Reachable(std::string_view control);
+    /// All that answer a finger on their middle now.
+    std::vector<SceneObject*> ReachableControls();
+    /// Clipped or not. For a control that is not laid out it is a point off the screen.
+    Vec2 MiddleOf(const SceneObject& control);
     /// What the first text at or below the object reads.
     std::string TextOf(std::string_view name);
     /// Fails the test for each text that spills out of its place, and each control that is not wholly on the screen.
@@ -115,6 +121,7 @@ public:
     /// While fire is held it is that finger which steers: pass it.
     void AimAt(Vec3 point, HeldFinger* finger = nullptr);
     void AimAt(const SceneObject& target, HeldFinger* finger = nullptr);
+    static Vec3 MiddleOfColliders(const SceneObject& object);
     /// Turns to face the point, and walks straight there. Heights do not count.
     void WalkTo(Vec3 point, float within = 0.5F);
 
@@ -131,9 +138,7 @@ public:
 
 private:
     std::vector<SceneObject*> Named(std::string_view name);
-    SceneObject* Reachable(std::string_view control);
     bool IsReachable(const SceneObject& control);
-    Vec2 MiddleOf(const SceneObject& control);
     void ScrollTo(const SceneObject& control);
     void AimAtMoving(const std::function<Vec3()>& target, HeldFinger* finger);
 

@@ -2,6 +2,7 @@
 
 #include "platform/device/Input.h"
 #include "platform/device/KeyNames.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/widgets/Joystick.h"
 #include "platform/ui/widgets/ScrollView.h"
@@ -115,6 +116,18 @@ SceneObject* Playtest::Reachable(std::string_view control) {
     return nullptr;
 }
 
+std::vector<SceneObject*> Playtest::ReachableControls() {
+    std::vector<SceneObject*> controls;
+    for (const Canvas* canvas : FindAll<Canvas>()) {
+        for (Component* component : canvas->Object().GetComponentsInChildren<Component>()) {
+            SceneObject* object = &component->Object();
+            if (component->As<PointerHandler>() == nullptr && component->As<DragHandler>() == nullptr) continue;
+            if (std::ranges::count(controls, object) == 0 && IsReachable(*object)) controls.push_back(object);
+        }
+    }
+    return controls;
+}
+
 bool Playtest::IsReachable(const SceneObject& control) {
     if (!control.IsActive() || !Get<Ui>().ScreenRectOf(control)) return false;
     const Vec2 middle = MiddleOf(control);
@@ -122,7 +135,6 @@ bool Playtest::IsReachable(const SceneObject& control) {
     return Get<Device>().SafeArea().Contains(middle) && hit != nullptr && hit->IsUnder(control);
 }
 
-/// Clipped or not. For a control that is not laid out it is a point off the screen.
 Vec2 Playtest::MiddleOf(const SceneObject& control) {
     const Placement* placed = Get<Ui>().LastPlacement(control);
     return placed != nullptr ? placed->ScreenRect().Center() : Vec2(-1);

@@ -13,15 +13,6 @@ constexpr float kTrackedDegrees = 1;  // good enough for a target that will not 
 constexpr int kAimFrames = 30;
 constexpr float kSlowestWalk = 2;  // units a second
 
-Vec3 MiddleOfColliders(const SceneObject& object) {
-    Bounds bounds;
-    for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
-        if (!collider->IsEnabled() || collider->IsTrigger()) continue;
-        bounds.Include(collider->Object().WorldTransform().TransformPoint(collider->Center()));
-    }
-    return bounds.IsEmpty() ? object.Position() : bounds.Center();
-}
-
 }
 
 SceneObject& Playtest::Player() { return Find<player::PlayerMovement>().Object(); }
@@ -32,6 +23,15 @@ void Playtest::AimAt(Vec3 point, HeldFinger* finger) {
 
 void Playtest::AimAt(const SceneObject& target, HeldFinger* finger) {
     AimAtMoving([followed = Ref(target)] { return MiddleOfColliders(*followed); }, finger);
+}
+
+Vec3 Playtest::MiddleOfColliders(const SceneObject& object) {
+    Bounds bounds;
+    for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
+        if (!collider->IsEnabled() || collider->IsTrigger()) continue;
+        bounds.Include(collider->Object().WorldTransform().TransformPoint(collider->Center()));
+    }
+    return bounds.IsEmpty() ? object.Position() : bounds.Center();
 }
 
 void Playtest::WalkTo(Vec3 point, float within) {

@@ -63,6 +63,8 @@ std::vector<LevelSolid> Physics::LevelSolids(LayerMask layers) {
     return solids;
 }
 
+size_t Physics::BodyCount() const { return _simulation->World().Native().getNumCollisionObjects(); }
+
 void Physics::SetLayersCollide(Layer first, Layer second, bool collide) {
     _simulation->SetLayersMeet(first, second, collide);
 }

@@ -41,6 +41,9 @@ public:
     /// The solid colliders that belong to no rigid body, as they stand now.
     std::vector<LevelSolid> LevelSolids(LayerMask layers = LayerMask::All());
 
+    /// How many things take part in the simulation, the level's solids among them.
+    size_t BodyCount() const;
+
     /// Layer rules hold for contacts, triggers and wheels, not for queries.
     void SetLayersCollide(Layer first, Layer second, bool collide);
     bool LayersCollide(Layer first, Layer second) const;
