@@ -8,6 +8,9 @@ namespace bench {
 
 using namespace platform;
 
+/// By then the armies have met.
+constexpr float kSecondsToMeet = 3;
+
 /// Even members are blue, and odd ones red.
 inline bool IsBlue(int member) { return member % 2 == 0; }
 

@@ -1,5 +1,7 @@
 #include "Stage.h"
 
+#include <GLES3/gl3.h>
+
 #include "app/GameTypes.h"
 #include "app/Launch.h"
 #include "app/ShippedContent.h"
@@ -20,32 +22,44 @@ constexpr float kSecondsToGrow = 1;
 
 using model::CreatedObject;
 
-Stage::Stage() : _engine({.contentFolder = app::ShippedContent(), .dataFolder = _data.Path()}, app::GameTypes()) {
-    app::Launch(_engine, "Meadow");
+Stage::Stage(std::string_view scene)
+    : _engine({.contentFolder = app::ShippedContent(), .dataFolder = _data.Path()}, app::GameTypes()) {
+    app::Launch(_engine, scene);
     Step();
-    _services = GetWorld().FindComponent<shell::GameLifetimeScope>()->GetContainer();
-    _player = GetWorld().FindComponent<player::PlayerMovement>()->Object();
-    _brawler = &GetWorld().GetContent().Load<model::CreatedObject_SO>("catalogue/creatures/brawler");
+    if (const auto* scope = GetWorld().FindComponent<shell::GameLifetimeScope>()) {
+        _services = scope->GetContainer();
+        _player = GetWorld().FindComponent<player::PlayerMovement>()->Object();
+    }
 }
 
 void Stage::Step() { _engine.RunFrame(app::kFixedFrame); }
+
+void Stage::StepAndDraw() {
+    Step();
+    _engine.Draw();
+    glFinish();
+}
+
+const model::CreatedObject_SO& Stage::Brawler() {
+    return GetWorld().GetContent().Load<model::CreatedObject_SO>("catalogue/creatures/brawler");
+}
 
 void Stage::Wait(float seconds) {
     for (long frames = std::lround(seconds / app::kFixedFrame); frames > 0; --frames) Step();
 }
 
 CreatedObject& Stage::SpawnBrawler(const Vec3& position) {
-    CreatedObject& brawler = _services->Resolve<model::IFactory<CreatedObject>>().Spawn(*_brawler, *_player);
+    CreatedObject& brawler = _services->Resolve<model::IFactory<CreatedObject>>().Spawn(Brawler(), *_player);
     brawler.Object().SetPosition(position);
     return brawler;
 }
 
-std::vector<Ref<CreatedObject>> Stage::RaiseArmies(int size) {
+std::vector<Ref<CreatedObject>> Stage::RaiseArmies(int size, Fate fate) {
     auto& registry = _services->Resolve<model::CreatedObjectsCollection>();
     std::vector<Ref<CreatedObject>> armies;
     for (int member = 0; member < size; ++member) {
         CreatedObject& brawler = *armies.emplace_back(SpawnBrawler(PlaceInArmies(member, size)));
-        brawler.Health->UpdateHealthValues(kTooMuchHealth);
+        if (fate == Fate::Immortal) brawler.Health->UpdateHealthValues(kTooMuchHealth);
         if (IsBlue(member)) {
             brawler.Attack->ChangeTeamType(model::CreatedObjectTeamType::Blue);
             registry.AddBlueEntity(brawler);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Armies.h"
@@ -10,26 +11,29 @@
 
 namespace bench {
 
-/// The shipped game on the Meadow, in a fresh data folder, with nothing drawn.
+/// The shipped game in a fresh data folder, at 1280 x 720. Only a map can take Brawlers.
 class Stage {
 public:
-    Stage();
+    enum class Fate { Immortal, Mortal };
+
+    explicit Stage(std::string_view scene = "Meadow");
 
     World& GetWorld() { return _engine.GetWorld(); }
     void Step();
+    /// Draws as for the window, and waits until the picture is finished.
+    void StepAndDraw();
     void Wait(float seconds);
 
-    const model::CreatedObject_SO& Brawler() const { return *_brawler; }
+    const model::CreatedObject_SO& Brawler();
     model::CreatedObject& SpawnBrawler(const Vec3& position);
-    /// Brawlers on their sides, fully grown, with too much health to die.
-    std::vector<Ref<model::CreatedObject>> RaiseArmies(int size);
+    /// Brawlers on their sides, fully grown.
+    std::vector<Ref<model::CreatedObject>> RaiseArmies(int size, Fate fate = Fate::Immortal);
 
 private:
     support::TempFolder _data;
     Engine _engine;
     Ref<Container> _services;
     Ref<SceneObject> _player;
-    const model::CreatedObject_SO* _brawler = nullptr;
 };
 
 }

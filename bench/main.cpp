@@ -4,26 +4,41 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
-/// One benchmark should take no more than so many times another.
+/// A figure is a benchmark's time in milliseconds, or one of its counters. It should be no more than so many times
+/// the yardstick or, where there is none, no more than the number itself.
 struct Goal {
-    const char* measured;
-    const char* yardstick;
+    std::string_view figure;
     double atMost;
+    std::string_view yardstick{};
 };
+
+constexpr double kThirtyASecond = 33.3;
 
 constexpr std::array kGoals{
-    Goal{"Brawl/100", "BareBrawl/100", 2.5},   Goal{"Brawl/300", "BareBrawl/300", 2.5},
-    Goal{"Brawl/1000", "BareBrawl/1000", 2.5}, Goal{"Ragdolls/100", "BareRagdolls/100", 2},
-    Goal{"Spawn", "Brawl/300", 0.25},          Goal{"AllFight/300", "Brawl/300", 10},
+    Goal{"Brawl/100", 1.5, "BareBrawl/100"},
+    Goal{"Brawl/300", 1.5, "BareBrawl/300"},
+    Goal{"Brawl/1000", 1.5, "BareBrawl/1000"},
+    Goal{"Ragdolls/100", 1.3, "BareRagdolls/100"},
+    Goal{"FightToTheDeath/300 worst", 5, "Ragdolls/100"},
+    Goal{"Spawn", 0.25, "Brawl/300"},
+    Goal{"AllFight/300", 10, "Brawl/300"},
+    Goal{"Memory/300 KB", 64},
+    Goal{"Draw/100", kThirtyASecond},
+    Goal{"Draw/300 calls", 1.1, "Draw/100 calls"},
+    Goal{"Launch", 1000},
+    Goal{"Load/Meadow", 500},
+    Goal{"Load/Town", 500},
+    Goal{"Load/Fortress", 500},
 };
 
-/// Ends the usual table with the ratios of processor time. Of repeated runs the quickest counts.
-class RatioReporter final : public benchmark::ConsoleReporter {
+/// Ends the usual table with the figures beside their goals. Of repeated runs the best counts.
+class GoalReporter final : public benchmark::ConsoleReporter {
 public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
+    GoalReporter() : ConsoleReporter(OO_None) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -31,23 +46,31 @@ public:
             if (run.run_type != Run::RT_Iteration) continue;
             const std::string& size = run.run_name.args;
             const std::string name = run.run_name.function_name + (size.empty() ? "" : "/" + size);
-            double& best = _times.try_emplace(name, run.GetAdjustedCPUTime()).first->second;
-            best = std::min(best, run.GetAdjustedCPUTime());
+            Note(name, run.run_name.time_type.empty() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime());
+            for (const auto& [counter, value] : run.counters) Note(fmt::format("{} {}", name, counter), value);
         }
     }
 
     void Finalize() override {
         GetOutputStream() << '\n';
         for (const Goal& goal : kGoals) {
-            if (!_times.contains(goal.measured) || !_times.contains(goal.yardstick)) continue;
-            const double ratio = _times[goal.measured] / _times[goal.yardstick];
-            GetOutputStream() << fmt::format("{:<13} {:5.2f} x {:<17} (at most {}){}\n", goal.measured, ratio,
-                                             goal.yardstick, goal.atMost, ratio > goal.atMost ? "  TOO SLOW" : "");
+            const auto figure = _figures.find(goal.figure);
+            const auto yardstick = _figures.find(goal.yardstick);
+            if (figure == _figures.end() || yardstick == _figures.end()) continue;
+            const double result = figure->second / yardstick->second;
+            GetOutputStream() << fmt::format("{:<26} {:7.2f} {} {:<17} at most {}{}\n", goal.figure, result,
+                                             goal.yardstick.empty() ? ' ' : 'x', goal.yardstick, goal.atMost,
+                                             result > goal.atMost ? "  MISSED" : "");
         }
     }
 
 private:
-    std::map<std::string, double> _times;
+    void Note(const std::string& figure, double value) {
+        double& best = _figures.try_emplace(figure, value).first->second;
+        best = std::min(best, value);
+    }
+
+    std::map<std::string, double, std::less<>> _figures{{"", 1}};  // no yardstick is one of length 1
 };
 
 }
@@ -56,7 +79,7 @@ int main(int argc, char** argv) {
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 }

@@ -1,14 +1,17 @@
 // A brawl changes as it goes on, so each benchmark and its bare twin run the same fixed stretch of game time.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 
 #include "BareChase.h"
 #include "BareRagdoll.h"
 #include "Stage.h"
+#include "Stopwatch.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
+#include "platform/animation/Animation.h"
 #include "platform/physics/Physics.h"
 #include "player/tools/GravityGunRaycast.h"
 
@@ -20,6 +23,7 @@ using player::GravityGunRaycast;
 
 constexpr int kBrawlFrames = 15 * 60;
 constexpr int kRagdollFrames = 2 * 60;
+constexpr int kDeadlyFrames = 44 * 60;
 constexpr int kSpawns = 300;
 constexpr int kAllFights = 20;
 
@@ -81,10 +85,57 @@ void AllFight(State& state) {
     }
 }
 
+/// A brawl leaves the bones alone, since only a picture needs them. This is what posing adds to each drawn frame.
+void Pose(State& state) {
+    Stage stage;
+    stage.RaiseArmies(SizeOf(state));
+    GravityGunRaycast::OnAllFightAction.Raise();
+    for ([[maybe_unused]] auto frame : state) {
+        state.PauseTiming();
+        stage.Step();
+        state.ResumeTiming();
+        stage.GetWorld().Get<Animation>().PoseForDrawing();
+    }
+}
+
+/// The counter `worst` is the longest frame, and `left` how many are alive at the end.
+void FightToTheDeath(State& state) {
+    Stage stage;
+    const auto armies = stage.RaiseArmies(SizeOf(state), Stage::Fate::Mortal);
+    GravityGunRaycast::OnAllFightAction.Raise();
+    double worst = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const Stopwatch watch;
+        stage.Step();
+        worst = std::max(worst, watch.Milliseconds());
+    }
+    state.counters["worst"] = worst;
+    state.counters["left"] = static_cast<double>(
+        std::ranges::count_if(armies, [](const auto& member) { return member && !member->Health->IsDeadFlag(); }));
+}
+
+/// The counter `KB` is what one more creature in a brawl adds to the heap, the libraries' share included.
+void Memory(State& state) {
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    Stage stage;
+    stage.RaiseArmies(2);  // these also read files
+    const double before = heap();
+    for ([[maybe_unused]] auto once : state) {
+        stage.RaiseArmies(SizeOf(state));
+        GravityGunRaycast::OnAllFightAction.Raise();
+        stage.Wait(kSecondsToMeet);
+        stage.GetWorld().Get<Animation>().PoseForDrawing();
+    }
+    state.counters["KB"] = (heap() - before) / 1024 / SizeOf(state);
+}
+
 BENCHMARK(Brawl)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kBrawlFrames);
 BENCHMARK(BareBrawl)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kBrawlFrames);
 BENCHMARK(Ragdolls)->Arg(100)->Iterations(kRagdollFrames);
 BENCHMARK(BareRagdolls)->Arg(100)->Iterations(kRagdollFrames);
+BENCHMARK(Pose)->Arg(300)->Iterations(kRagdollFrames);
+BENCHMARK(FightToTheDeath)->Arg(300)->Iterations(kDeadlyFrames);
+BENCHMARK(Memory)->Arg(300)->Iterations(1);
 BENCHMARK(Spawn)->Iterations(kSpawns);
 BENCHMARK(AllFight)->Arg(300)->Iterations(kAllFights);
 
