@@ -9,7 +9,10 @@
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObjectsCollection.h"
 #include "model/IFactory.h"
+#include "platform/device/Preferences.h"
+#include "platform/outside/Consent.h"
 #include "player/movement/PlayerMovement.h"
+#include "services/adverts/TimerAds.h"
 #include "shell/scopes/GameLifetimeScope.h"
 
 namespace bench {
@@ -24,9 +27,11 @@ using model::CreatedObject;
 
 Stage::Stage(std::string_view scene)
     : _engine({.contentFolder = app::ShippedContent(), .dataFolder = _data.Path()}, app::GameTypes()) {
+    StoreConsent(GetWorld().Get<Preferences>(), Consent::Accepted);
     app::Launch(_engine, scene);
     Step();
     if (const auto* scope = GetWorld().FindComponent<shell::GameLifetimeScope>()) {
+        if (services::TimerAds::Instance) services::TimerAds::Instance->NeedAdTimer = false;
         _services = scope->GetContainer();
         _player = GetWorld().FindComponent<player::PlayerMovement>()->Object();
     }
