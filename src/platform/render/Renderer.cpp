@@ -10,6 +10,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Visual.h"
 #include "platform/render/gl/Compositor.h"
+#include "platform/render/shapes/Patterns.h"
 #include "platform/scene/World.h"
 
 namespace platform {
@@ -20,7 +21,8 @@ namespace {
 constexpr int kSmallestStep = 5;
 constexpr int kSmallestPortraitStep = 8;
 constexpr int kLargestStep = 11;
-constexpr float kWorldSpritePixels = 512;
+constexpr float kFewestCardPixels = 128;
+constexpr float kMostCardPixels = 512;
 
 }
 
@@ -72,6 +74,9 @@ void Renderer::Remove(Visual& visual) {
 }
 
 gl::Compositor& Renderer::Graphics() {
+    // These are painted while the window opens.
+    PatternTiles();
+    CloudTile();
     _device.MakeContextCurrent();
     if (!_graphics) _graphics = std::make_unique<gl::Compositor>();
     return *_graphics;
@@ -97,21 +102,25 @@ gl::Shot Renderer::SetUpShot() {
     shot.scenery.solids.reserve(_visuals.size());
     for (const Visual* visual : _visuals) visual->AddTo(shot.scenery);
     _debugLines.AddTo(shot.scenery, shot.view->eye);
-    FindTextures(shot.scenery);
+    FindTextures(shot.scenery, *shot.view, shot.screenSize.y);
     return shot;
 }
 
-void Renderer::FindTextures(Scenery& scenery) {
+void Renderer::FindTextures(Scenery& scenery, const View& view, float pictureHeight) {
+    const float pixelsAtOneUnit = pictureHeight / (2 * view.HalfExtent().y);
     for (Card& card : scenery.cards) {
         if (!card.sprite) continue;
+        const float side = 2 * std::max(glm::length(card.right), glm::length(card.up));
+        const float range = std::max(glm::distance(card.centre, view.eye), view.nearPlane);
+        const float pixels = std::clamp(side / range * pixelsAtOneUnit, kFewestCardPixels, kMostCardPixels);
         const Vec2 size = card.sprite->Size();
-        card.texture = &TextureOf(*card.sprite, size / std::max(size.x, size.y) * (kWorldSpritePixels - 1));
+        card.texture = &TextureOf(*card.sprite, size / std::max(size.x, size.y) * (pixels - 1));
     }
 }
 
 Bitmap Renderer::TakePortrait(const Sprite& sprite, glm::ivec2 pixels) {
     Sitting sitting(*sprite.GetPortrait(), _world.GetContent());
-    FindTextures(sitting.scenery);
+    FindTextures(sitting.scenery, sitting.view, static_cast<float>(pixels.y));
     const bool hasSky = sprite.GetPortrait()->eye.has_value();
     return Graphics().Photograph(sitting.scenery, sitting.view, pixels,
                                  {.backdrop = hasSky ? gl::Painter::Backdrop::Sky : gl::Painter::Backdrop::Clear,

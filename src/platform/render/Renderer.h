@@ -20,6 +20,7 @@ class Sprite;
 class Visual;
 class World;
 struct Scenery;
+struct View;
 namespace gl {
 class Compositor;
 struct Shot;
@@ -56,7 +57,7 @@ private:
 
     gl::Compositor& Graphics();
     gl::Shot SetUpShot();
-    void FindTextures(Scenery& scenery);
+    void FindTextures(Scenery& scenery, const View& view, float pictureHeight);
     Bitmap TakePortrait(const Sprite& sprite, glm::ivec2 pixels);
 
     World& _world;

@@ -28,4 +28,18 @@ bool Frustum::Touches(Vec3 centre, float radius) const {
     return std::ranges::all_of(_planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) >= -radius; });
 }
 
+bool Frustum::MayTouchSwept(Vec3 centre, float radius, Vec3 direction) const {
+    // Narrows down the stretch of its way on which it is inside every plane.
+    float enters = 0;
+    float leaves = kInfinity;
+    for (const Vec4 plane : _planes) {
+        const float inside = glm::dot(plane, Vec4(centre, 1)) + radius;
+        const float inwards = glm::dot(Vec3(plane), direction);
+        if (inside < 0 && inwards <= 0) return false;
+        if (inwards > 0) enters = std::max(enters, -inside / inwards);
+        if (inwards < 0) leaves = std::min(leaves, -inside / inwards);
+    }
+    return enters <= leaves;
+}
+
 }

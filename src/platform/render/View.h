@@ -29,6 +29,8 @@ public:
     explicit Frustum(const Mat4& worldToClip, Vec4 window = {-1, -1, 1, 1});
 
     bool Touches(Vec3 centre, float radius) const;
+    /// Whether the sphere might, if it went on for ever in that direction.
+    bool MayTouchSwept(Vec3 centre, float radius, Vec3 direction) const;
 
 private:
     std::array<Vec4, 6> _planes;

@@ -9,7 +9,6 @@ namespace platform::gl {
 namespace {
 
 constexpr int kSamples = 4;
-constexpr float kRoughToleranceInPixels = 1.8F;
 
 const Target& Sized(std::optional<Target>& target, glm::ivec2 size, int samples) {
     if (!target || target->Size() != size) target.emplace(size, samples);
@@ -69,11 +68,10 @@ const Target& Compositor::Compose(const Shot& shot, const DrawList& overlay, glm
     if (shot.view) {
         PaintScreens(shot);
         const Target& target = fine ? Sized(_multisampled, size, kSamples) : frame;
-        Painter::Options options{.occlusion = fine, .screens = &_screens};
-        if (!fine) options.toleranceInPixels = kRoughToleranceInPixels;
-        _painter.Paint(shot.scenery, *shot.view, target, options);
+        const auto quality = fine ? Painter::Quality::Fine : Painter::Quality::Rough;
+        _painter.Paint(shot.scenery, *shot.view, target, {.quality = quality, .occlusion = fine, .screens = &_screens});
         for (const View& view : shot.overlays)
-            _painter.Paint(shot.scenery, view, target, {.backdrop = Painter::Backdrop::Kept});
+            _painter.Paint(shot.scenery, view, target, {.backdrop = Painter::Backdrop::Kept, .quality = quality});
         if (fine) target.CopyTo(frame, GL_COLOR_BUFFER_BIT);
     } else {
         frame.Bind();
@@ -100,7 +98,7 @@ void Compositor::PaintScreens(const Shot& shot) {
         const Target& target =
             _screens.try_emplace(texture, glm::ivec2(texture->width, texture->height), 1).first->second;
         _painter.Paint(shot.scenery, view, target,
-                       {.toleranceInPixels = kRoughToleranceInPixels, .window = Vec4(window.min, window.max)});
+                       {.quality = Painter::Quality::Rough, .window = Vec4(window.min, window.max)});
     }
 }
 

@@ -24,13 +24,14 @@ Vec4 Premultiplied(Color color) { return Vec4(color.r, color.g, color.b, 1) * co
 
 /// Filtering is only right on premultiplied pixels: clear ones would otherwise darken every edge.
 void UploadPremultiplied(Bitmap bitmap) {
-    for (Pixel& pixel : bitmap.pixels)
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>(*channel * pixel.a / 255);
+    for (Pixel& pixel : bitmap.pixels) {
+        const auto faded = [&](unsigned channel) { return static_cast<std::uint8_t>(channel * pixel.a / 255); };
+        if (pixel.a < 255) pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
+    SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
 }
 
 std::pair<Vec3, Vec3> RightAndUp(const Card& card, const View& view) {

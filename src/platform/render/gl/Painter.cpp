@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <string_view>
+#include <string>
 #include <utility>
 
 #include "platform/render/Mesh.h"
@@ -10,6 +10,7 @@
 #include "platform/render/View.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/gl/Sight.h"
+#include "platform/render/gl/SoftwareRenderer.h"
 #include "platform/render/shapes/Patterns.h"
 
 namespace platform::gl {
@@ -17,13 +18,9 @@ namespace {
 
 constexpr int kSoftwareShadowTexels = 1280;
 constexpr int kHardwareShadowTexels = 2048;
+constexpr Sight::Detail kFineDetail{.toleranceInPixels = 0.6F};
+constexpr Sight::Detail kRoughDetail{.toleranceInPixels = 1.8F, .mostCrowding = 4};
 constexpr GLint kOutlinedStencil = 1;
-
-bool IsSoftwareRenderer() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                               [&](const char* known) { return name.find(known) != std::string_view::npos; });
-}
 
 void BlendPremultiplied() {
     glEnable(GL_BLEND);
@@ -42,19 +39,19 @@ void ScissorTo(Vec4 window, Vec2 size) {
 Painter::Painter()
     : _isSoftware(IsSoftwareRenderer()),
       _shadows(_isSoftware ? kSoftwareShadowTexels : kHardwareShadowTexels),
-      _plain(shaders::kSolidVertex, shaders::kLitFragment),
-      _patterned(shaders::kSolidVertex, shaders::kLitFragment, "#define PATTERNED"),
       _outline(shaders::kSolidVertex, shaders::kOutlineFragment, "#define SWOLLEN"),
       _screen(shaders::kSolidVertex, shaders::kScreenFragment),
       _sky(shaders::kCoverVertex, shaders::kSkyFragment) {
-    static const Bitmap patterns = PaintPatterns();
+    if (_isSoftware) KeepFreedMemory();
+
+    const Bitmap& patterns = PatternTiles().get();
     Bind(Unit::Patterns, _patterns, GL_TEXTURE_2D_ARRAY);
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, patterns.width, patterns.width, patterns.height / patterns.width, 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, patterns.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
     SetSampling(GL_TEXTURE_2D_ARRAY, GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
 
-    static const Bitmap clouds = PaintClouds();
+    const Bitmap& clouds = CloudTile().get();
     Bind(Unit::Picture, _clouds);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, clouds.width, clouds.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  clouds.pixels.data());
@@ -65,9 +62,11 @@ Painter::Painter()
 void Painter::Paint(const Scenery& scenery, const View& view, const Target& target, const Options& options) {
     const bool isOverlay = options.backdrop == Backdrop::Kept;
     ++_cost.views;
+    _quality = options.quality;
     glEnable(GL_DEPTH_TEST);
     _uniforms.SetLight(scenery);
     if (!isOverlay) _shadows.Draw(scenery, view, options.shadowRadius, _solids, _uniforms);
+    HandOver();
     _uniforms.SetView(view, target.Size());
     _uniforms.Upload();
 
@@ -76,15 +75,23 @@ void Painter::Paint(const Scenery& scenery, const View& view, const Target& targ
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isOverlay ? 0 : GL_COLOR_BUFFER_BIT));
     if (options.window != Options().window) ScissorTo(options.window, target.Size());
 
-    const Sight sight(scenery, view, options.window, static_cast<float>(target.Size().y), options.toleranceInPixels);
+    const Sight sight(scenery, view, options.window, static_cast<float>(target.Size().y), _quality == Quality::Fine ? kFineDetail : kRoughDetail);
     PaintLit(sight);
     if (options.occlusion) _occlusion.Darken(target);
     PaintUnlit(sight, options);
     if (options.backdrop == Backdrop::Sky) PaintSky();
+    HandOver();
     PaintOutlines(sight);
     PaintSeeThrough(sight, view);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
+    HandOver();
+}
+
+/// A software renderer places triangles on the calling thread, and fills them on the others once they are handed over.
+/// Done piece by piece, the two go on side by side.
+void Painter::HandOver() const {
+    if (_isSoftware) glFlush();
 }
 
 void Painter::PaintLit(const Sight& sight) {
@@ -149,10 +156,16 @@ void Painter::DrawLit(std::span<const SolidDrawer::Item> items) {
         const bool patterned = items.front().solid->mesh->HasPatterns();
         const auto other =
             std::ranges::find(items, !patterned, [](const auto& item) { return item.solid->mesh->HasPatterns(); });
-        (patterned ? _patterned : _plain).Use();
+        LitProgram(patterned).Use();
         _solids.Draw({items.begin(), other});
+        HandOver();
         items = {other, items.end()};
     }
+}
+
+const Program& Painter::LitProgram(bool patterned) {
+    const std::string defines = std::string(patterned ? "#define PATTERNED\n" : "") + (_quality == Quality::Rough ? "#define ROUGH" : "");
+    return _lit.try_emplace({_quality, patterned}, shaders::kSolidVertex, shaders::kLitFragment, defines).first->second;
 }
 
 void Painter::Paint(const DrawList& list, Vec2 screenSize, const Target& target) {

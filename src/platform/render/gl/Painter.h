@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/FrameCost.h"
@@ -29,11 +30,13 @@ public:
         Kept,  // an overlay: drawn in front of the last view, and in its shadows.
     };
 
+    /// Rough is for a software renderer in a hurry: coarser curves, and shadows with harder edges.
+    enum class Quality { Fine, Rough };
+
     struct Options {
         Backdrop backdrop = Backdrop::Sky;
+        Quality quality = Quality::Fine;
         bool occlusion = false;
-        /// How far a curve may stray from the true one. Levels of detail round it down, by up to a half.
-        float toleranceInPixels = 0.6F;
         float shadowRadius = 17;
         Vec4 window{-1, -1, 1, 1};  // the part of the picture that is needed
         /// The pictures that screens may show. A screen whose picture is not here is left out.
@@ -57,6 +60,8 @@ private:
     void PaintOutlines(const Sight& sight);
     void PaintSeeThrough(const Sight& sight, const View& view);
     void DrawLit(std::span<const SolidDrawer::Item> items);
+    void HandOver() const;
+    const Program& LitProgram(bool patterned);
 
     bool _isSoftware;
     FrameCost _cost;
@@ -65,8 +70,8 @@ private:
     FlatDrawer _flats{_cost};
     ShadowMaps _shadows;
     Occlusion _occlusion;
-    Program _plain;
-    Program _patterned;
+    Quality _quality = Quality::Fine;  // of the view being painted
+    std::map<std::pair<Quality, bool>, Program> _lit;  // those needed so far, by quality and whether patterned
     Program _outline;
     Program _screen;
     Program _sky;

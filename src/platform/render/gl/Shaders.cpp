@@ -50,15 +50,14 @@ const std::string_view kSolidVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
-layout(location = 3) in vec3 finish;
+layout(location = 3) in float finish;
 layout(location = 4) in vec4 pattern;
 layout(location = 5) in vec3 swell;
 layout(location = 6) in mat3x4 toWorld;  // transposed
 layout(location = 9) in vec4 tint;       // for an outline: its colour, and its width as a share of the picture
 
 out vec3 vPosition;
-out vec3 vNormal;
-flat out vec3 vFinish;
+out vec4 vNormal;  // and the finish
 out vec4 vColor;
 out vec3 vPattern;
 
@@ -80,8 +79,7 @@ void main() {
     gl_Position.xy += outwards * pixel / pixel.y * 2.0 * tint.a * min(gl_Position.w, 5.0 + 0.25 * gl_Position.w);
     vColor = vec4(tint.rgb, 1.0);
 #else
-    vNormal = normalize(turn(normal));
-    vFinish = finish;
+    vNormal = vec4(normalize(turn(normal)), finish);
     vColor = vec4(toLinear(color.rgb * tint.rgb), color.a * tint.a);
 #endif
 #ifdef PATTERNED
@@ -97,8 +95,7 @@ uniform sampler2DShadow shadows;
 uniform sampler2DArray patterns;
 
 in vec3 vPosition;
-in vec3 vNormal;
-flat in vec3 vFinish;
+in vec4 vNormal;
 in vec4 vColor;
 #ifdef PATTERNED
 in vec3 vPattern;
@@ -113,6 +110,9 @@ float sunshine(vec3 normal) {
     vec2 onMap = near ? point.xy : point.xy * farShadow.z + farShadow.xy;
     float beyond = near ? 0.0 : smoothstep(0.85, 0.99, max(abs(onMap.x), abs(onMap.y)));
 
+#ifdef ROUGH
+    return max(texture(shadows, vec3(onMap * vec2(0.25, 0.5) + vec2(near ? 0.25 : 0.75, 0.5), point.z)), beyond);
+#else
     // Four filtered taps, placed and weighted to make a tent over four by four texels.
     vec2 texel = (onMap * 0.5 + vec2(near ? 0.5 : 1.5, 0.5)) * shadowTexel.z + 0.5;
     vec2 within = fract(texel);
@@ -126,6 +126,7 @@ float sunshine(vec3 normal) {
                 lowWeight.x * highWeight.y * texture(shadows, vec3(low.x, high.y, point.z)) +
                 highWeight.x * highWeight.y * texture(shadows, vec3(high, point.z));
     return max(lit / 16.0, beyond);
+#endif
 }
 
 void main() {
@@ -136,8 +137,8 @@ void main() {
     float broad = textureLod(patterns, vec3(spread * vPattern.xy, vPattern.z), 0.0).a;
     paint *= toLinear(4.0 * fine * broad);
 #endif
-    float gloss = vFinish.x, metal = vFinish.y, glow = vFinish.z;
-    vec3 normal = normalize(vNormal);
+    float gloss = clamp(vNormal.w, 0.0, 1.0), metal = max(vNormal.w - 1.0, 0.0), glow = max(-vNormal.w, 0.0);
+    vec3 normal = normalize(vNormal.xyz);
     vec3 toEye = eye.xyz - vPosition;
     float range = length(toEye);
     toEye /= range;

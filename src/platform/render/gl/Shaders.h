@@ -7,7 +7,7 @@ namespace platform::gl::shaders {
 
 extern const std::string_view kCommon;
 
-/// Variants: PATTERNED, SWOLLEN (for outlines).
+/// Variants: PATTERNED, ROUGH (shadows with harder edges), SWOLLEN (for outlines).
 extern const std::string_view kSolidVertex;
 extern const std::string_view kLitFragment;
 extern const std::string_view kDepthFragment;

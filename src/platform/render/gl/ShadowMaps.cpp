@@ -1,5 +1,6 @@
 #include "platform/render/gl/ShadowMaps.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,6 +19,25 @@ constexpr float kLead = 0.7F;
 /// Along the sun's rays, either way from the eye, in near radii.
 constexpr float kDepthOverNear = 12;
 constexpr float kToleranceInTexels = 2;
+/// The share of the near map beyond which the far one may be read, filtering included.
+constexpr float kNearOnly = 0.93F;
+/// In units. What the player holds is shaded by the same maps, and may reach this far out of the view.
+constexpr float kViewMargin = 1;
+
+std::vector<const Solid*> SolidsThatShade(const View& view, const Scenery& scenery, Vec3 sunRay) {
+    const Frustum seen(view.WorldToClip());
+    std::vector<const Solid*> solids;
+    for (const Solid& solid : scenery.solids)
+        if (solid.castsShadow && view.layers.Contains(solid.layer) &&
+            seen.MayTouchSwept(solid.centre, solid.radius + kViewMargin, sunRay))
+            solids.push_back(&solid);
+    return solids;
+}
+
+bool IsWellInside(const Solid& solid, const Mat4& worldToMap, float mapRadius) {
+    const Vec2 place = glm::abs(Vec2(worldToMap * Vec4(solid.centre, 1)));
+    return std::max(place.x, place.y) + solid.radius / mapRadius < kNearOnly;
+}
 
 }
 
@@ -38,6 +58,7 @@ void ShadowMaps::Draw(const Scenery& scenery, const View& view, float nearRadius
     const std::array radii{nearRadius, nearRadius * kFarOverNear};
     std::array<Vec2, 2> centres{};
     std::array<Mat4, 2> worldToMap{};
+    const std::vector<const Solid*> shading = SolidsThatShade(view, scenery, -Vec3(uniforms.block.toSun));
 
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -54,10 +75,12 @@ void ShadowMaps::Draw(const Scenery& scenery, const View& view, float nearRadius
 
         const Frustum frustum(worldToMap[map]);
         std::vector<SolidDrawer::Item> casters;
-        for (const Solid& solid : scenery.solids)
-            if (solid.castsShadow && solid.radius > 2 * texel && view.layers.Contains(solid.layer) &&
-                frustum.Touches(solid.centre, solid.radius))
-                casters.emplace_back(solid, texel * kToleranceInTexels, Vec4(1), SolidDrawer::Triangles::Opaque);
+        for (const Solid* solid : shading) {
+            if (solid->radius <= 2 * texel || !frustum.Touches(solid->centre, solid->radius)) continue;
+            // The far map is read only where the near one ends.
+            if (map > 0 && IsWellInside(*solid, worldToMap[0], nearRadius)) continue;
+            casters.emplace_back(*solid, texel * kToleranceInTexels, Vec4(1), SolidDrawer::Triangles::Opaque);
+        }
         SolidDrawer::Group(casters);
 
         glViewport(static_cast<int>(map) * _texelsPerSide, 0, _texelsPerSide, _texelsPerSide);

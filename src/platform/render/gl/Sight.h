@@ -14,7 +14,14 @@ namespace platform::gl {
 
 /// What one view sees of the scenery, sorted into the passes that draw it, each in its drawing order.
 struct Sight {
-    Sight(const Scenery& scenery, const View& view, Vec4 window, float pictureHeight, float toleranceInPixels);
+    struct Detail {
+        /// How far a curve may stray from the true one. Levels of detail round it down, by up to a half.
+        float toleranceInPixels;
+        /// How many times further it may stray at the back of a crowd.
+        float mostCrowding = 1;
+    };
+
+    Sight(const Scenery& scenery, const View& view, Vec4 window, float pictureHeight, Detail detail);
 
     using Items = std::vector<SolidDrawer::Item>;
 

@@ -87,7 +87,7 @@ const SolidDrawer::Buffers& SolidDrawer::BuffersOf(const Mesh& mesh, int detail)
     SetAttribute<Vertex>(0, 3, offsetof(Vertex, position));
     SetAttribute<Vertex>(1, 3, offsetof(Vertex, normal));
     SetAttribute<Vertex>(2, 4, offsetof(Vertex, color));
-    SetAttribute<Vertex>(3, 3, offsetof(Vertex, finish));
+    SetAttribute<Vertex>(3, 1, offsetof(Vertex, finish));
     SetAttribute<Vertex>(4, 4, offsetof(Vertex, pattern));
     SetAttribute<Vertex>(5, 3, offsetof(Vertex, swell));
     return buffers;

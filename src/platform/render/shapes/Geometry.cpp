@@ -14,13 +14,13 @@ namespace {
 /// Paint is a little darker towards the foot of each piece, which seats it on whatever lies below.
 constexpr float kFootShade = 0.9F;
 
-Vec3 FinishValues(Finish finish) {
+float FinishValue(Finish finish) {
     switch (finish) {
-        case Finish::Paint: return {0.45F, 0, 0};
-        case Finish::Matte: return {0.05F, 0, 0};
-        case Finish::Gloss: return {1, 0, 0};
-        case Finish::Metal: return {1, 1, 0};
-        case Finish::Glow: return {0, 0, 1};
+        case Finish::Paint: return 0.45F;
+        case Finish::Matte: return 0.05F;
+        case Finish::Gloss: return 1;
+        case Finish::Metal: return 2;
+        case Finish::Glow: return -1;
     }
     return {};
 }
@@ -41,7 +41,7 @@ std::vector<Geometry::Vertex> PaintedVertices(const Primitive& primitive, const 
             .position = primitive.placement * Vec4(position, 1),
             .normal = facing,
             .color = Vec4(Vec3(color.r, color.g, color.b) * shade, color.a),
-            .finish = FinishValues(primitive.finish),
+            .finish = FinishValue(primitive.finish),
             .pattern = Vec4(0, 0, static_cast<float>(Pattern::None), 0),
             .swell = turn * Normalized(primitive.shape == Shape::Torus ? normal : position / half),
         });

@@ -16,7 +16,7 @@ struct Geometry {
         Vec3 position;
         Vec3 normal;
         Vec4 color;
-        Vec3 finish;   // gloss, metal and glow, each 0..1
+        float finish;  // 0 is matte and 1 glossy; from there on to 2 is metal, and down to -1 is glow
         Vec4 pattern;  // coordinates, layer, and how far the coordinates shift when the object moves
         Vec3 swell;    // where an outline grows. Unlike the normal, it is the same on both sides of a sharp edge
     };

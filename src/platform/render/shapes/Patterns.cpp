@@ -130,8 +130,6 @@ float Patches(Pattern pattern, Vec2 point) {
     return 1 + (pattern == Pattern::Grass ? 1.0F : 0.4F) * (0.022F * steps + 0.07F * Signed(field));
 }
 
-}
-
 Bitmap PaintPatterns() {
     Bitmap bitmap(kTilePixels, 0);
     for (int index = 0; index <= static_cast<int>(Pattern::None); ++index) {
@@ -151,6 +149,18 @@ Bitmap PaintClouds() {
         return Vec4(noise::Layered(point, 6, 2, 21) + 0.2F * puffs(19) + 0.085F * puffs(43));
     });
     return bitmap;
+}
+
+}
+
+const std::shared_future<Bitmap>& PatternTiles() {
+    static const auto tiles = std::async(std::launch::async, PaintPatterns).share();
+    return tiles;
+}
+
+const std::shared_future<Bitmap>& CloudTile() {
+    static const auto tile = std::async(std::launch::async, PaintClouds).share();
+    return tile;
 }
 
 Bitmap PaintGlow() {

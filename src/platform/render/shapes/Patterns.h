@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/render/Bitmap.h"
 #include "platform/render/shapes/Primitive.h"
 
@@ -12,10 +14,11 @@ constexpr float PatternSize(Pattern pattern) { return IsNatural(pattern) ? 4 : 2
 
 /// One square tile of each pattern, top to bottom in the order of the enumeration. Red, green and blue multiply a
 /// surface's colour, with one half meaning no change. Alpha does likewise, but is spread over many tiles.
-Bitmap PaintPatterns();
+/// Like the clouds, they are painted once, on another thread, from the first call on.
+const std::shared_future<Bitmap>& PatternTiles();
 
 /// A tile of sky: red is how thick the cloud is.
-Bitmap PaintClouds();
+const std::shared_future<Bitmap>& CloudTile();
 
 /// A white dot that fades towards its edge.
 Bitmap PaintGlow();
