@@ -87,7 +87,9 @@ void OpenCatalogue(State& state) {
     state.counters["worst"] = worst;
 }
 
-void Often(benchmark::internal::Benchmark* run) { run->Iterations(kDrawnFrames)->MeasureProcessCPUTime()->UseRealTime(); }
+void Often(benchmark::internal::Benchmark* run) {
+    run->Iterations(kDrawnFrames)->MeasureProcessCPUTime()->UseRealTime();
+}
 void Once(benchmark::internal::Benchmark* run) { run->Iterations(1)->MeasureProcessCPUTime()->UseRealTime(); }
 
 // First, before anything that the process does only once has been done.

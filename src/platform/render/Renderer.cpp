@@ -20,7 +20,7 @@ namespace {
 // The longer side is 2 to the power of the step.
 constexpr int kSmallestStep = 5;
 constexpr int kSmallestPortraitStep = 8;
-constexpr int kLargestStep = 11;
+constexpr int kLargestStep = 10;
 constexpr float kFewestCardPixels = 128;
 constexpr float kMostCardPixels = 512;
 

@@ -75,7 +75,8 @@ void Painter::Paint(const Scenery& scenery, const View& view, const Target& targ
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (isOverlay ? 0 : GL_COLOR_BUFFER_BIT));
     if (options.window != Options().window) ScissorTo(options.window, target.Size());
 
-    const Sight sight(scenery, view, options.window, static_cast<float>(target.Size().y), _quality == Quality::Fine ? kFineDetail : kRoughDetail);
+    const Sight sight(scenery, view, options.window, static_cast<float>(target.Size().y),
+                      _quality == Quality::Fine ? kFineDetail : kRoughDetail);
     PaintLit(sight);
     if (options.occlusion) _occlusion.Darken(target);
     PaintUnlit(sight, options);
@@ -164,7 +165,8 @@ void Painter::DrawLit(std::span<const SolidDrawer::Item> items) {
 }
 
 const Program& Painter::LitProgram(bool patterned) {
-    const std::string defines = std::string(patterned ? "#define PATTERNED\n" : "") + (_quality == Quality::Rough ? "#define ROUGH" : "");
+    const std::string defines =
+        std::string(patterned ? "#define PATTERNED\n" : "") + (_quality == Quality::Rough ? "#define ROUGH" : "");
     return _lit.try_emplace({_quality, patterned}, shaders::kSolidVertex, shaders::kLitFragment, defines).first->second;
 }
 

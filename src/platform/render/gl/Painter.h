@@ -70,7 +70,7 @@ private:
     FlatDrawer _flats{_cost};
     ShadowMaps _shadows;
     Occlusion _occlusion;
-    Quality _quality = Quality::Fine;  // of the view being painted
+    Quality _quality = Quality::Fine;                  // of the view being painted
     std::map<std::pair<Quality, bool>, Program> _lit;  // those needed so far, by quality and whether patterned
     Program _outline;
     Program _screen;

@@ -27,7 +27,8 @@ constexpr float kFrontRows = 250;
 constexpr float kCrowdedShare = 0.12F;
 
 /// With their distances. In this order, much of what is hidden is never shaded.
-std::vector<std::pair<float, const Solid*>> NearestFirst(const Scenery& scenery, const View& view, const Frustum& frustum) {
+std::vector<std::pair<float, const Solid*>> NearestFirst(const Scenery& scenery, const View& view,
+                                                         const Frustum& frustum) {
     std::vector<std::pair<float, const Solid*>> seen;
     for (const Solid& solid : scenery.solids)
         if (view.layers.Contains(solid.layer) && frustum.Touches(solid.centre, solid.radius))
@@ -50,7 +51,8 @@ Sight::Sight(const Scenery& scenery, const View& view, Vec4 window, float pictur
         if (solid.radius <= pixel * kSmallestRadiusInPixels) continue;
 
         const float usual = pixel * detail.toleranceInPixels;
-        const float crowding = solid.radius < kSmallRadius ? std::min(smallOnesInFront++ / kFrontRows, detail.mostCrowding) : 1;
+        const float crowding =
+            solid.radius < kSmallRadius ? std::min(smallOnesInFront++ / kFrontRows, detail.mostCrowding) : 1;
         const float tolerance = std::max(usual, std::min(usual * crowding, solid.radius * kCrowdedShare));
         const Vec4 tint(Vec3(solid.tint.ToVec4()), std::clamp(solid.tint.a, 0.0F, 1.0F));
         if (solid.screen || solid.fading) {
