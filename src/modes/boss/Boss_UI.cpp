@@ -7,6 +7,7 @@
 #include "modes/boss/BossSpawner.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/GraphicTweens.h"
 #include "platform/ui/widgets/Image.h"
 #include "platform/ui/widgets/Text.h"
 
@@ -63,9 +64,7 @@ void Boss_UI::OnBossSpawn(model::CreatedObject& boss, const model::BossSettings&
     _bossHealth = boss.Health;
     _bossHealth->OnDead.Subscribe(*this, &Boss_UI::OnBossDead);
     TweenScale(*healthBarTransform, 1, animationDuration).Eased(animationEase);
-    TweenValue(*bossHealthBar, 0, 1, animationDuration, [bar = bossHealthBar](float fill) {
-        bar->FillAmount = Clamp01(fill);
-    }).Eased(animationEase);
+    TweenFill(*bossHealthBar, 0, 1, animationDuration).Eased(animationEase);
     UpdateIcon(settings, _bossSpawner->CurrentBossIndex + 1);
     timerTransform->SetActive(false);
 }
