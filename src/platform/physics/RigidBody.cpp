@@ -12,7 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr float kLightest = 0.001F;           // kilograms
+constexpr float kLightest = 0.001F;  // kilograms
+constexpr float kHeaviest = 1e6F;
 constexpr float kFastest = 1000;              // units, or radians, a second
 constexpr float kCenterOfMassSlack = 0.005F;  // it is set again every frame, with rounding noise
 
@@ -24,7 +25,7 @@ EnumNames NamesOf(CollisionDetectionMode) {
 }
 
 void RigidBody::Describe(Schema<RigidBody>& schema) {
-    schema.Field("mass", &RigidBody::mass).AtLeast(kLightest);
+    schema.Field("mass", &RigidBody::mass).AtLeast(kLightest).AtMost(kHeaviest);
     schema.Field("linearDamping", &RigidBody::linearDamping).AtLeast(0).AtMost(1);
     schema.Field("angularDamping", &RigidBody::angularDamping).AtLeast(0).AtMost(1);
     schema.Field("useGravity", &RigidBody::useGravity);
@@ -43,7 +44,7 @@ RigidBody* RigidBody::Above(const SceneObject* object) {
 }
 
 void RigidBody::SetMass(float kilograms) {
-    if (std::isfinite(kilograms)) Change(mass, std::max(kilograms, kLightest));
+    if (std::isfinite(kilograms)) Change(mass, std::clamp(kilograms, kLightest, kHeaviest));
 }
 
 void RigidBody::SetUseGravity(bool value) { Change(useGravity, value); }
@@ -54,7 +55,7 @@ void RigidBody::SetCollisionDetection(CollisionDetectionMode value) { Change(col
 void RigidBody::SetOwnedByAgent(bool owned) { Change(_isOwnedByAgent, owned); }
 
 void RigidBody::SetCenterOfMass(Vec3 localPoint) {
-    if (!IsFinite(localPoint)) return;
+    if (!bullet::Usable({.position = localPoint})) return;
     if (_centerOfMass && bullet::IsNear(*_centerOfMass, localPoint, kCenterOfMassSlack)) return;
     Change(_centerOfMass, std::optional(localPoint));
 }

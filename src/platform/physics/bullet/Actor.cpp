@@ -28,6 +28,13 @@ constexpr float kMoveSlack = 1e-4F;
 /// The ball that continuous detection sweeps must stay clear of the surfaces that the shape rests on.
 constexpr float kSweptShare = 0.7F;
 
+/// Sound numbers can still overflow in the solver, as when a feather is jointed to a mountain. True for a NaN too.
+bool HasBlownUp(const btRigidBody& body) {
+    constexpr float kAbsurd = 1e6F;
+    const float motion = body.getLinearVelocity().length2() + body.getAngularVelocity().length2();
+    return !(motion + body.getCenterOfMassPosition().length2() < kAbsurd * kAbsurd);
+}
+
 }
 
 Actor::Actor(Simulation& simulation, SceneObject& object, RigidBody* body)
@@ -97,6 +104,7 @@ void Actor::BeforeStep() {
 }
 
 bool Actor::AfterStep() {
+    if (HasBlownUp(*_native)) UndoStep();
     _body->_velocity = FromBullet(_native->getLinearVelocity());
     _body->_angularVelocity = FromBullet(_native->getAngularVelocity());
     _travel = Vec3(0);
@@ -236,6 +244,14 @@ void Actor::Place() {
     NativeWorld().updateSingleAabb(&*_native);
     if (wakesOthers) WakeNeighbours();
     if (IsMovable()) _native->activate();
+}
+
+/// Stops it where it was, and forgets its contacts, whose impulses would start the next step off as badly.
+void Actor::UndoStep() {
+    _native->setLinearVelocity({0, 0, 0});
+    _native->setAngularVelocity({0, 0, 0});
+    Place();
+    NativeWorld().getPairCache()->cleanProxyFromPairs(_native->getBroadphaseHandle(), NativeWorld().getDispatcher());
 }
 
 void Actor::WakeNeighbours() {

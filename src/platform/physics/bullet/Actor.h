@@ -82,6 +82,7 @@ private:
     void Leave();
     void Configure();
     void Place();
+    void UndoStep();
     void WakeNeighbours();
     void DisconnectJoints();
 
