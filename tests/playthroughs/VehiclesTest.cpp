@@ -23,10 +23,9 @@ PlaytestOptions TownWithEverythingEarned() {
 }
 
 /// Chooses an entry in the catalogue, and shoots it onto the ground at `point`.
-CreatedObject& Spawn(Playtest& game, std::string_view tab, std::string_view page, std::string_view entry, Vec3 point) {
+CreatedObject& Spawn(Playtest& game, std::string_view tab, std::string_view entry, Vec3 point) {
     game.Tap("CatalogueButton");
     game.Tap(tab);
-    if (!page.empty()) game.Tap(page);
     game.Tap(fmt::format("{}Cell", entry));
     game.Wait(0.5F);
     game.AimAt(point);
@@ -50,8 +49,8 @@ void Board(Playtest& game, const SceneObject& vehicle, std::string_view button) 
 TEST(Playthrough, Driving) {
     Playtest game(TownWithEverythingEarned());
     game.PlacePlayer(kStripStart);
-    const Ref<CreatedObject> walker = Spawn(game, "CreaturesTab", "", "brawler", kStripStart + Vec3(22, 0, 0));
-    const SceneObject& car = Spawn(game, "CarsTab", "cars", "runabout", kStripStart + Vec3(7, 0, 0)).Object();
+    const Ref<CreatedObject> walker = Spawn(game, "CreaturesTab", "brawler", kStripStart + Vec3(22, 0, 0));
+    const SceneObject& car = Spawn(game, "CarsTab", "runabout", kStripStart + Vec3(7, 0, 0)).Object();
     Board(game, car, "EnterCarButton");
 
     HeldFinger pedal = game.Hold("AccelerateButton");
@@ -73,8 +72,8 @@ TEST(Playthrough, Driving) {
     const Vec3 camp = {car.Position().x - 10, 0, kStripStart.z};
     game.WalkTo(camp);
 
-    const Ref<CreatedObject> target = Spawn(game, "CreaturesTab", "", "brawler", camp + Vec3(-22, 0, -5));
-    const SceneObject& tank = Spawn(game, "CarsTab", "tanks", "thumper", camp + Vec3(-7, 0, 0)).Object();
+    const Ref<CreatedObject> target = Spawn(game, "CreaturesTab", "brawler", camp + Vec3(-22, 0, -5));
+    const SceneObject& tank = Spawn(game, "CarsTab", "thumper", camp + Vec3(-7, 0, 0)).Object();
     Board(game, tank, "EnterCarButton");
     const SceneObject& barrel = *tank.Require<vehicles::TankTurretController>().Turret;
     HeldFinger aim = game.Hold("TurretField");
@@ -94,11 +93,11 @@ TEST(Playthrough, Driving) {
 }
 
 TEST(Playthrough, Flying) {
-    for (const auto& [page, entry] : {std::pair("helicopters", "hopper"), {"planes", "skylark"}}) {
+    for (const char* entry : {"hopper", "skylark"}) {
         SCOPED_TRACE(entry);
         Playtest game(TownWithEverythingEarned());
         game.PlacePlayer(kStripStart);
-        const SceneObject& aircraft = Spawn(game, "CarsTab", page, entry, kStripStart + Vec3(8, 0, 0)).Object();
+        const SceneObject& aircraft = Spawn(game, "CarsTab", entry, kStripStart + Vec3(8, 0, 0)).Object();
         Board(game, aircraft, "EnterAircraftButton");
         game.HoldFor("ClimbButton", 2.5F);
         EXPECT_GT(aircraft.Position().y, 5);
@@ -127,20 +126,16 @@ TEST(Playthrough, Flying) {
 }
 
 TEST(Playthrough, EveryVehicleGoesUpMainStreet) {
-    const std::pair<const char*, const char*> kRides[] = {
-        {"cars", "runabout"}, {"cars", "sundae"},        {"cars", "racer"},
-        {"cars", "stomper"},  {"helicopters", "hopper"}, {"helicopters", "hornet"},
-        {"tanks", "thumper"}, {"planes", "skylark"},     {"planes", "comet"}};
-    for (const auto& [page, entry] : kRides) {
+    for (const std::string_view entry : {"runabout", "sundae", "racer", "stomper", "hopper", "hornet", "thumper", "skylark", "comet"}) {
         SCOPED_TRACE(entry);
         Playtest game(TownWithEverythingEarned());
-        const SceneObject& vehicle = Spawn(game, "CarsTab", page, entry, {0, 0, 8}).Object();
+        const SceneObject& vehicle = Spawn(game, "CarsTab", entry, {0, 0, 8}).Object();
         const bool flies = std::ranges::count(kAircraft, entry) > 0;
         Board(game, vehicle, flies ? "EnterAircraftButton" : "EnterCarButton");
 
         const HeldFinger go = game.Hold(flies ? "ClimbButton" : "AccelerateButton");
         std::optional<HeldFinger> stick;
-        if (page == std::string_view("helicopters")) stick.emplace(game.PushJoystick({0, 1}));
+        if (entry == "hopper" || entry == "hornet") stick.emplace(game.PushJoystick({0, 1}));
         game.WaitUntil(
             "it is under way", [&] { return vehicle.Position().z > 26; }, 3);
         game.Screenshot(fmt::format("ride-{}", entry));

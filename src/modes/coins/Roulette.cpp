@@ -56,6 +56,8 @@ void Roulette::OnStart() {
 void Roulette::OnFrame() {
     _newMoneyCurrent = NewMoneyInUI * _whatPrize;
     _newMoneyText->SetText(fmt::to_string(_newMoneyCurrent));
+    // A thumb that stays on the joystick walks on, into more coins.
+    _newMoneyInUIText->SetText(fmt::to_string(NewMoneyInUI));
 }
 
 void Roulette::OnTriggerEnter2D(Collider2D& other) {

@@ -8,10 +8,12 @@
 namespace platform {
 namespace {
 
-std::string Abbreviated(std::string_view key) {
+std::string KeyCapOf(std::string_view key) {
     constexpr std::string_view kLeftHand = "Left ";
     if (key.starts_with(kLeftHand)) key.remove_prefix(kLeftHand.size());
-    return std::string(key == "Escape" ? "Esc" : key);
+    if (key == "Escape") return "Esc";
+    if (key == "Return") return "Enter";
+    return std::string(key);
 }
 
 }
@@ -26,7 +28,7 @@ void KeyHint::OnCreate() {
     if (!label->GetText().empty()) return;
     const auto* binding = Object().GetComponentInParent<KeyBinding>();
     if (binding != nullptr && !binding->Keys().empty()) {
-        label->SetText(Abbreviated(binding->Keys().front()));
+        label->SetText(KeyCapOf(binding->Keys().front()));
     } else {
         Object().SetActive(false);
     }
