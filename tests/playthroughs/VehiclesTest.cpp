@@ -126,7 +126,8 @@ TEST(Playthrough, Flying) {
 }
 
 TEST(Playthrough, EveryVehicleGoesUpMainStreet) {
-    for (const std::string_view entry : {"runabout", "sundae", "racer", "stomper", "hopper", "hornet", "thumper", "skylark", "comet"}) {
+    for (const std::string_view entry :
+         {"runabout", "sundae", "racer", "stomper", "hopper", "hornet", "thumper", "skylark", "comet"}) {
         SCOPED_TRACE(entry);
         Playtest game(TownWithEverythingEarned());
         const SceneObject& vehicle = Spawn(game, "CarsTab", entry, {0, 0, 8}).Object();
