@@ -72,7 +72,9 @@ void Load(State& state, const char* scene) {
 
 /// The frames after its first opening, in which the pictures of the toys are taken.
 void OpenCatalogue(State& state) {
-    Stage stage;
+    Stage stage("Menu");
+    stage.StepAndDraw();
+    stage.GetWorld().Scenes().Load("Meadow");
     stage.Wait(kSecondsToMeet);
     stage.StepAndDraw();
     Input& input = stage.GetWorld().Get<Input>();

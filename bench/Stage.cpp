@@ -27,6 +27,7 @@ using model::CreatedObject;
 
 Stage::Stage(std::string_view scene)
     : _engine({.contentFolder = app::ShippedContent(), .dataFolder = _data.Path()}, app::GameTypes()) {
+    GetWorld().Provide<Adverts>(_adverts.emplace(GetWorld(), _supply));
     StoreConsent(GetWorld().Get<Preferences>(), Consent::Accepted);
     app::Launch(_engine, scene);
     Step();

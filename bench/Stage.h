@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -7,11 +8,12 @@
 #include "model/CreatedObject.h"
 #include "model/CreatedObject_SO.h"
 #include "platform/Engine.h"
+#include "support/ScriptedAdverts.h"
 #include "support/TempFolder.h"
 
 namespace bench {
 
-/// The shipped game in a fresh data folder, at 1280 x 720. Only a map can take Brawlers.
+/// The shipped game in a fresh data folder, at 1280 x 720, with no full-screen adverts. Only a map can take Brawlers.
 class Stage {
 public:
     enum class Fate { Immortal, Mortal };
@@ -31,6 +33,8 @@ public:
 
 private:
     support::TempFolder _data;
+    support::AdvertSupply _supply = support::AdvertSupply::None;
+    std::optional<support::ScriptedAdverts> _adverts;  // must outlive the engine
     Engine _engine;
     Ref<Container> _services;
     Ref<SceneObject> _player;

@@ -28,8 +28,9 @@ void UploadPremultiplied(Bitmap bitmap) {
         const auto faded = [&](unsigned channel) { return static_cast<std::uint8_t>(channel * pixel.a / 255); };
         if (pixel.a < 255) pixel = {faded(pixel.r), faded(pixel.g), faded(pixel.b), pixel.a};
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    const int levels = std::ilogb(std::max(bitmap.width, bitmap.height)) + 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
 }
