@@ -23,7 +23,7 @@ using player::GravityGunRaycast;
 
 constexpr int kBrawlFrames = 15 * 60;
 constexpr int kRagdollFrames = 2 * 60;
-constexpr int kDeadlyFrames = 44 * 60;
+constexpr int kDeadlyFrames = 90 * 60;
 constexpr int kSpawns = 300;
 constexpr int kAllFights = 20;
 
@@ -98,10 +98,10 @@ void Pose(State& state) {
     }
 }
 
-/// The counter `worst` is the longest frame, and `left` how many are alive at the end.
+/// The counter `worst` is the longest frame, and `left` how many of the losing side are alive at the end.
 void FightToTheDeath(State& state) {
     Stage stage;
-    const auto armies = stage.RaiseArmies(SizeOf(state), Stage::Fate::Mortal);
+    stage.RaiseArmies(SizeOf(state), Stage::Fate::Mortal);
     GravityGunRaycast::OnAllFightAction.Raise();
     double worst = 0;
     for ([[maybe_unused]] auto frame : state) {
@@ -110,8 +110,8 @@ void FightToTheDeath(State& state) {
         worst = std::max(worst, watch.Milliseconds());
     }
     state.counters["worst"] = worst;
-    state.counters["left"] = static_cast<double>(
-        std::ranges::count_if(armies, [](const auto& member) { return member && !member->Health->IsDeadFlag(); }));
+    const model::CreatedObjectsCollection& registry = stage.Registry();
+    state.counters["left"] = static_cast<double>(std::min(registry.BlueEntityObjects().size(), registry.RedEntityObjects().size()));
 }
 
 /// The counter `KB` is what one more creature in a brawl adds to the heap, the libraries' share included.

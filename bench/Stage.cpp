@@ -7,7 +7,6 @@
 #include "app/ShippedContent.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
-#include "model/CreatedObjectsCollection.h"
 #include "model/IFactory.h"
 #include "platform/device/Preferences.h"
 #include "platform/outside/Consent.h"
@@ -61,7 +60,7 @@ CreatedObject& Stage::SpawnBrawler(const Vec3& position) {
 }
 
 std::vector<Ref<CreatedObject>> Stage::RaiseArmies(int size, Fate fate) {
-    auto& registry = _services->Resolve<model::CreatedObjectsCollection>();
+    auto& registry = Registry();
     std::vector<Ref<CreatedObject>> armies;
     for (int member = 0; member < size; ++member) {
         CreatedObject& brawler = *armies.emplace_back(SpawnBrawler(PlaceInArmies(member, size)));

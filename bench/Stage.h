@@ -7,6 +7,7 @@
 #include "Armies.h"
 #include "model/CreatedObject.h"
 #include "model/CreatedObject_SO.h"
+#include "model/CreatedObjectsCollection.h"
 #include "platform/Engine.h"
 #include "support/ScriptedAdverts.h"
 #include "support/TempFolder.h"
@@ -26,6 +27,7 @@ public:
     void StepAndDraw();
     void Wait(float seconds);
 
+    model::CreatedObjectsCollection& Registry() { return _services->Resolve<model::CreatedObjectsCollection>(); }
     const model::CreatedObject_SO& Brawler();
     model::CreatedObject& SpawnBrawler(const Vec3& position);
     /// Brawlers on their sides, fully grown.
