@@ -111,7 +111,8 @@ void FightToTheDeath(State& state) {
     }
     state.counters["worst"] = worst;
     const model::CreatedObjectsCollection& registry = stage.Registry();
-    state.counters["left"] = static_cast<double>(std::min(registry.BlueEntityObjects().size(), registry.RedEntityObjects().size()));
+    state.counters["left"] =
+        static_cast<double>(std::min(registry.BlueEntityObjects().size(), registry.RedEntityObjects().size()));
 }
 
 /// The counter `KB` is what one more creature in a brawl adds to the heap, the libraries' share included.

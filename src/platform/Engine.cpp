@@ -124,14 +124,17 @@ void Engine::AnimateOverPause() {
 
 void Engine::Draw() {
     Systems& systems = *_systems;
+    systems.renderer->BeginPicture(Renderer::Portraits::AFew);
     systems.renderer->Draw(PreparePicture());
     systems.device->Present();
 }
 
-Bitmap Engine::Screenshot() { return _systems->renderer->Capture(PreparePicture()); }
+Bitmap Engine::Screenshot() {
+    _systems->renderer->BeginPicture(Renderer::Portraits::All);
+    return _systems->renderer->Capture(PreparePicture());
+}
 
 DrawList Engine::PreparePicture() {
-    _systems->device->MakeContextCurrent();  // fails here, once, and not in each widget that takes a portrait
     _systems->animation->PoseForDrawing();
     DrawList overlay;
     _systems->ui->Draw(overlay);

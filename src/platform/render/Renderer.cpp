@@ -21,6 +21,7 @@ namespace {
 constexpr int kSmallestStep = 5;
 constexpr int kSmallestPortraitStep = 8;
 constexpr int kLargestStep = 10;
+constexpr int kFewPortraits = 2;
 constexpr float kFewestCardPixels = 128;
 constexpr float kMostCardPixels = 512;
 
@@ -35,6 +36,11 @@ Renderer::~Renderer() {
 void Renderer::Update() {
     _debugLines.DropExpired();
     if (_debugLines.Shown) _world.Broadcast([](Component& component) { component.OnDrawDebug(); });
+}
+
+void Renderer::BeginPicture(Portraits portraits) {
+    Graphics();
+    _portraitsLeft = portraits == Portraits::AFew ? std::optional(kFewPortraits) : std::nullopt;
 }
 
 void Renderer::Draw(const DrawList& overlay) {
@@ -56,10 +62,19 @@ const Texture& Renderer::TextureOf(const Sprite& sprite, Vec2 pixelsOnScreen) {
     const int step = std::clamp(static_cast<int>(std::ceil(std::log2(std::max({1.0F, needed.x, needed.y})))),
                                 sprite.GetPortrait() ? kSmallestPortraitStep : kSmallestStep, kLargestStep);
     if (const auto known = _spriteTextures.find({&sprite, step}); known != _spriteTextures.end()) return known->second;
+    if (sprite.GetPortrait() && _portraitsLeft) {
+        if (*_portraitsLeft == 0) return StandInFor(sprite);
+        --*_portraitsLeft;
+    }
 
     const glm::ivec2 pixels(glm::max(glm::round(shape * std::ldexp(1.0F, step)), 1.0F));
     Bitmap bitmap = sprite.GetPortrait() ? TakePortrait(sprite, pixels) : sprite.Rasterise(pixels);
     return _spriteTextures.emplace(std::pair(&sprite, step), std::move(bitmap)).first->second;
+}
+
+const Texture& Renderer::StandInFor(const Sprite& sprite) const {
+    const auto other = _spriteTextures.lower_bound({&sprite, 0});
+    return other != _spriteTextures.end() && other->first.first == &sprite ? other->second : _clear;
 }
 
 void Renderer::Add(Visual& visual) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,11 +30,16 @@ struct Shot;
 /// Draws a world as its cameras see it. It opens no graphics context until it is asked for a picture.
 class Renderer {
 public:
+    /// How many new portraits a picture waits for. A whole catalogue of them would make the window stall.
+    enum class Portraits { All, AFew };
+
     Renderer(World& world, Device& device);
     ~Renderer();
 
     /// Once a frame, drawn or not, before destruction.
     void Update();
+    /// Before the overlay is filled. A missing display throws here, once, and not in each widget that wants a portrait.
+    void BeginPicture(Portraits portraits);
     /// Draws to the window, with `overlay` on top. The caller presents it.
     void Draw(const DrawList& overlay);
     /// The picture at the screen's size and in the best quality, whatever it takes.
@@ -41,6 +47,7 @@ public:
     const FrameCost& LastCost() const { return _lastCost; }
 
     /// The sprite's pixels, crisp at the size that all of it would have on the screen. They are kept for good.
+    /// A portrait that must wait for a later picture is clear meanwhile, unless it was taken at another size.
     const Texture& TextureOf(const Sprite& sprite, Vec2 pixelsOnScreen);
 
     DebugLines& Debug() { return _debugLines; }
@@ -58,6 +65,7 @@ private:
     gl::Compositor& Graphics();
     gl::Shot SetUpShot();
     void FindTextures(Scenery& scenery, const View& view, float pictureHeight);
+    const Texture& StandInFor(const Sprite& sprite) const;
     Bitmap TakePortrait(const Sprite& sprite, glm::ivec2 pixels);
 
     World& _world;
@@ -68,6 +76,8 @@ private:
     DebugLines _debugLines;
     Random _effectRandom{1};
     std::map<std::pair<const Sprite*, int>, Texture> _spriteTextures;  // by sprite and step of size
+    Texture _clear{Bitmap(1, 1)};
+    std::optional<int> _portraitsLeft;  // for this picture, if it has a limit
     std::unique_ptr<gl::Compositor> _graphics;
     FrameCost _lastCost;
 };

@@ -59,6 +59,14 @@ TEST_F(RendererTest, TheSunCastsShadowsNearAndFar) {
         EXPECT_LT(At(camera.WorldToScreenPoint({0, -8, z})).r + 20, At(camera.WorldToScreenPoint({-6, -8, z})).r) << z;
 }
 
+TEST_F(RendererTest, WhatIsOutOfSightStillCastsItsShadowIntoThePicture) {
+    world.Build("components: [Sky: {sunHeight: 45, sunHeading: 90}]");
+    Box({0, -108, 0}, "#808080", 200);
+    Box({30, 22, 18}, "#808080", 3);
+    Capture();
+    EXPECT_LT(At(camera.WorldToScreenPoint({0, -8, 18})).r + 20, At(camera.WorldToScreenPoint({-6, -8, 18})).r);
+}
+
 TEST_F(RendererTest, ACrowdTakesNoMoreDrawCallsThanOneAndWhatIsUnseenTakesNone) {
     Box({0, 0, 20}, "#ff0000");
     Capture();
@@ -157,6 +165,18 @@ TEST_F(RendererTest, APortraitFramesItsModelOnAClearGround) {
     EXPECT_EQ(picture.At(128, 255).a, 0);
     EXPECT_GT(Count(Hue::Red), 256 * 256 / 2);
     EXPECT_EQ(Count(Hue::Green), 0);
+}
+
+TEST_F(RendererTest, TheWindowTakesAFewPortraitsEachPictureUntilItHasThemAll) {
+    std::array<const Sprite*, 5> icons{};
+    for (const Sprite*& icon : icons)
+        icon = &world.Asset<Sprite>("model: {components: [MeshRenderer: {shapes: [{sphere: 1}]}]}");
+    const auto countShown = [&] {
+        renderer.BeginPicture(Renderer::Portraits::AFew);
+        return std::ranges::count_if(
+            icons, [&](const Sprite* icon) { return renderer.TextureOf(*icon, Vec2(200)).Pixels().width > 1; });
+    };
+    for (const int expected : {2, 4, 5}) EXPECT_EQ(countShown(), expected);
 }
 
 TEST(Sprite, ADrawingIsMadeForItsSizeAndStandsInTheWorldTheRightWayRound) {
