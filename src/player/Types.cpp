@@ -34,6 +34,7 @@
 #include "player/tools/PlayerTeamChanger.h"
 #include "player/tools/RotateAndScaleTool.h"
 #include "player/tools/ToolBar.h"
+#include "player/weapons/HandMotion.h"
 #include "player/weapons/PlayerWeaponInventory.h"
 #include "player/weapons/WeaponBehaviour.h"
 
@@ -45,7 +46,7 @@ void AddPlayerTypes(TypeRegistry& types) {
     types.Add<BodyHeading, JetpackController, PlayerAnimator, PlayerMovement>();
     types.Add<PlayerHealth, PlayerHealth_UI, PlayerMoney, PlayerMoney_UI>();
     types.Add<DragPoint, GravityGunRaycast, PlayerDragging, PlayerTeamChanger, RotateAndScaleTool, ToolBar>();
-    types.Add<PlayerWeaponInventory, WeaponBehaviour>();
+    types.Add<PlayerWeaponInventory, WeaponBehaviour, HandMotion>();
     types.Add<ControlledHealthBar, EntityCameraController, EntityController, EntityController_UI>();
     types.Add<ArrivalHeading, Portal, PortalGun, PortalManager, PortalOpening, PortalParts, PortalSpawnPoint,
               PortalTransition>();

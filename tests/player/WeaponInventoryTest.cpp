@@ -40,6 +40,18 @@ TEST_F(WeaponInventoryTest, HeldFireKeepsThePaceEmptiesTheClipAndNeedsANewPressA
     EXPECT_EQ(Shots(), 6);
 }
 
+TEST_F(WeaponInventoryTest, TheHandKicksSinksForTheReloadAndComesBackToRest) {
+    const SceneObject& hand = game.Part("Hand");
+    const Vec3 rest = hand.LocalPosition();
+    Draw();
+    game.HoldFire(0.05F);
+    EXPECT_LT(hand.LocalPosition().z, rest.z - 0.01F);
+    game.HoldFire(0.8F);
+    EXPECT_LT(hand.LocalPosition().y, rest.y - 0.03F);
+    game.Run(1.5F);
+    EXPECT_THAT(hand.LocalPosition(), support::IsNear(rest, 0.001F));
+}
+
 TEST_F(WeaponInventoryTest, AReloadWaitsWhileTheWeaponIsPutAway) {
     Draw();
     game.HoldFire(0.6F);

@@ -17,6 +17,7 @@ void WeaponBehaviour::Describe(Schema<WeaponBehaviour>& schema) {
     schema.Field("muzzle", &WeaponBehaviour::muzzle);
     schema.Field("muzzlefFlash", &WeaponBehaviour::muzzlefFlash);
     schema.Field("isShootable", &WeaponBehaviour::isShootable);
+    schema.Field("recoil", &WeaponBehaviour::recoil).AtLeast(0);
     schema.Field("_reloadClip", &WeaponBehaviour::_reloadClip);
     schema.Action("Shoot", &WeaponBehaviour::Shoot);
     schema.Needs<AudioSource>();
@@ -74,7 +75,9 @@ void WeaponBehaviour::OnShoot() {
     if (_timeBetweenShotsCounter < _timeBetweenShots) return;
     _source->PlayOneShot(_shootClip);
     _timeBetweenShotsCounter = 0;
-    if (isShootable && !_isReload) FireProjectile();
+    if (_isReload) return;
+    if (isShootable) FireProjectile();
+    OnFired.Raise();
 }
 
 void WeaponBehaviour::FireProjectile() {

@@ -25,6 +25,8 @@ class WeaponBehaviour : public Component, public IInjectable {
 public:
     static void Describe(Schema<WeaponBehaviour>& schema);
 
+    Event<> OnFired;
+
     void Inject(Container& container) override;
     /// A weapon that is given no `factory` gets it by injection.
     void SetUpWeapon(model::IFactory<model::CreatedObject>* factory, const model::CreatedObject_SO& weaponSo);
@@ -38,6 +40,7 @@ public:
     void Shoot() { OnShoot(); }
 
     const model::CreatedObject_SO* WeaponSO() const { return _weaponSo; }
+    float Recoil() const { return recoil; }
     bool IsReload() const { return _isReload; }
     /// As of the weapon's last frame.
     bool CanShoot() const { return _canShoot; }
@@ -59,6 +62,7 @@ private:
     Ref<SceneObject> muzzle;
     Ref<ParticleEffect> muzzlefFlash;
     bool isShootable = false;
+    float recoil = 1;  // how hard the hand is kicked, where a pistol is 1
     const AudioClip* _reloadClip = nullptr;
 
     const model::CreatedObject_SO* _weaponSo = nullptr;
