@@ -57,6 +57,7 @@ void GravityGunRaycast::Describe(Schema<GravityGunRaycast>& schema) {
     schema.Field("timeToAppearRay", &Gun::timeToAppearRay).AtLeast(0);
     schema.Field("appearEase", &Gun::appearEase);
     schema.Field("_spawnAudio", &Gun::_spawnAudio).Required();
+    schema.Field("puffEffect", &Gun::puffEffect);
     schema.Field("_weaponSettings", &Gun::_weaponSettings).Required();
     schema.Field("_playerDragging", &Gun::_playerDragging).Required();
     schema.Field("modelsMenuController", &Gun::modelsMenuController).Required();
@@ -165,6 +166,7 @@ void GravityGunRaycast::SpawnAt(const Vec3& point) {
     const float heading = _crosshair.MainCamera().Object().EulerAngles().y;
     spawned.Object().SetPositionAndRotation(point + _createdObjectSo->SpawnOffset, AngleAxis(heading, kUp));
     if (spawned.CreatedObjectType == CreatedObjectType::Entity) _lastCreatedObject = spawned;
+    PuffAt(point);
 }
 
 void GravityGunRaycast::DeleteModel() {
@@ -188,9 +190,14 @@ void GravityGunRaycast::DeleteAlong(const Ray& ray) {
     if (target == nullptr || target->CreatedObjectType == CreatedObjectType::Boss) return;
     if (Object().IsUnder(target->Object())) return;  // a vehicle that the player has boarded during the beam
 
+    PuffAt(target->Object().Position());
     target->Object().Destroy();
     if (_createdObject) _createdObject->DisableOutline();  // the aim may have moved on to another during the beam
     _createdObject = nullptr;
+}
+
+void GravityGunRaycast::PuffAt(const Vec3& point) {
+    if (puffEffect != nullptr) GetWorld().Instantiate(*puffEffect, point);
 }
 
 void GravityGunRaycast::OnToolBarActionChanged(ToolBarAction action) {

@@ -61,6 +61,7 @@ private:
     void SpawnAt(const Vec3& point);
     void DeleteModel();
     void DeleteAlong(const Ray& ray);
+    void PuffAt(const Vec3& point);
     void OnToolBarActionChanged(ToolBarAction action);
     void AllAtack();
 
@@ -74,6 +75,7 @@ private:
     float timeToAppearRay = 0;  // seconds
     Ease appearEase = Ease::Linear;
     Ref<AudioSource> _spawnAudio;
+    const Template* puffEffect = nullptr;  // left where something appears or vanishes
     const model::CreatedObject_SO* _weaponSettings = nullptr;
     Ref<PlayerDragging> _playerDragging;
     Ref<shell::ModelsMenuController> modelsMenuController;
