@@ -1,5 +1,6 @@
 #include "player/portals/PortalOpening.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "player/portals/PortalParts.h"
 
@@ -7,6 +8,7 @@ namespace player {
 
 void PortalOpening::Describe(Schema<PortalOpening>& schema) {
     schema.Field("trigger", &PortalOpening::trigger).Required();
+    schema.Field("hum", &PortalOpening::hum).Required();
     schema.Field("delay", &PortalOpening::delay).AtLeast(0);
     schema.Field("duration", &PortalOpening::duration).AtLeast(0);
     schema.Field("ease", &PortalOpening::ease);
@@ -14,14 +16,19 @@ void PortalOpening::Describe(Schema<PortalOpening>& schema) {
 }
 
 void PortalOpening::OnCreate() {
-    trigger->SetEnabled(!IsNearZero(Object().LocalScale()));
+    SetOpen(!IsNearZero(Object().LocalScale()));
     Require<PortalParts>().OnMoved.Subscribe(*this, &PortalOpening::Open);
 }
 
 void PortalOpening::Open() {
-    trigger->SetEnabled(true);
+    SetOpen(true);
     _opening.Kill();
     _opening = TweenScale(Object(), 1, duration).From(0).Delayed(delay).Eased(ease);
+}
+
+void PortalOpening::SetOpen(bool isOpen) {
+    trigger->SetEnabled(isOpen);
+    hum->SetEnabled(isOpen);
 }
 
 }
