@@ -10,6 +10,7 @@
 #include "vehicles/boarding/Seat.h"
 #include "vehicles/car/JSInputController.h"
 #include "vehicles/car/JsVehicleController.h"
+#include "vehicles/BumpSound.h"
 #include "vehicles/guns/GunSight.h"
 #include "vehicles/tank/TankAudio.h"
 #include "vehicles/tank/TankTurretController.h"
@@ -23,7 +24,7 @@ void AddVehicleTypes(TypeRegistry& types) {
     types.Add<TankTurretController, TankTurretShoot, TankAudio, TrackWheels>();
     types.Add<HelicopterMovement, PlaneMovement, HelicopterWeapons, PlayerHelicopter_UI>();
     types.Add<PlayerCar, PlayerCarDetector, PlayerHelicopter, PlayerHelicopterDetector, Seat>();
-    types.Add<GunSight>();
+    types.Add<GunSight, BumpSound>();
 }
 
 }

@@ -30,6 +30,14 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryCar, testing::ValuesIn(kCars), [](const auto& info) { return info.param; });
 
+TEST_P(EveryCar, BumpsAloudIntoAWallButNotOnTheWayThere) {
+    garage.Build("{position: [0, 2, 30], components: [BoxCollider: {size: [20, 4, 2]}]}");
+    const SceneObject& car = garage.ParkAndBoard(GetParam());
+    garage.Hold({"W"});
+    ASSERT_TRUE(garage.RunUntil([&] { return garage.CountPlaying("sounds/impacts/bump") > 0; }, 6));
+    EXPECT_GT(car.Position().z, 25);
+}
+
 TEST_P(EveryCar, Reaches15Within5SecondsAndCornersThereWithoutRollingOver) {
     const SceneObject& car = garage.ParkAndBoard(GetParam());
     garage.Hold({"W"});
