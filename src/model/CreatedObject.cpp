@@ -22,7 +22,7 @@ namespace model {
 namespace {
 
 constexpr float kOutlineWidth = 5;
-constexpr float kVoiceReach = 30;
+constexpr float kVoiceReach = 22;
 
 void Show(const Ref<SceneObject>& particle, bool shown) {
     if (particle) particle->SetActive(shown);
