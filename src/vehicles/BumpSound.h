@@ -9,7 +9,8 @@ class RigidBody;
 
 namespace vehicles {
 
-/// Sounds the source beside it when the body above it is stopped short, by a wall or by a landing. The harder, the louder.
+/// Sounds the source beside it when the body above it is stopped short, by a wall or by a landing. The harder, the
+/// louder.
 class BumpSound final : public Component {
 public:
     static void Describe(Schema<BumpSound>& schema);

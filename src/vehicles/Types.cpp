@@ -1,5 +1,6 @@
 #include "vehicles/Types.h"
 
+#include "vehicles/BumpSound.h"
 #include "vehicles/aircraft/HelicopterWeapons.h"
 #include "vehicles/aircraft/PlaneMovement.h"
 #include "vehicles/aircraft/PlayerHelicopter_UI.h"
@@ -10,7 +11,6 @@
 #include "vehicles/boarding/Seat.h"
 #include "vehicles/car/JSInputController.h"
 #include "vehicles/car/JsVehicleController.h"
-#include "vehicles/BumpSound.h"
 #include "vehicles/guns/GunSight.h"
 #include "vehicles/tank/TankAudio.h"
 #include "vehicles/tank/TankTurretController.h"
