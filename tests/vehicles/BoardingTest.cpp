@@ -1,4 +1,5 @@
 #include "model/CreatedObjectsCollection.h"
+#include "platform/ui/widgets/Button.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -160,6 +161,16 @@ TEST(Boarding, OffersOnlyTheVehicleInTheCrosshair) {
     garage.AimAt({3, 1, -4});
     garage.Step(2);
     EXPECT_FALSE(garage.Part("EnterAircraftButton").IsActiveSelf());
+}
+
+TEST(Boarding, AVehicleThatWasPickedUpInTheSameFrameIsNotBoarded) {
+    Garage garage;
+    SceneObject& car = garage.Park("runabout");
+    garage.Approach(car);
+    garage.Part("DragButton").Require<Button>().OnClick.Raise();
+    garage.Click("EnterCarButton");
+    EXPECT_TRUE(car.IsUnder(garage.Body()));
+    EXPECT_FALSE(garage.Shows("DrivingPanel"));
 }
 
 TEST(Boarding, ADeleteThatEndsAfterBoardingSparesTheVehicle) {

@@ -22,9 +22,13 @@ void VehicleDetector::OnFrame() {
     if (!isAPart) SetCandidate(aimed);
 }
 
+void VehicleDetector::ChangeDetectState(bool status) {
+    _canDetect = status;
+    SetCandidate(nullptr);  // at once: another finger may tap the boarding button in this very frame
+}
+
 void VehicleDetector::SetRiding(bool isRiding) {
-    _canDetect = !isRiding;
-    SetCandidate(nullptr);
+    ChangeDetectState(!isRiding);
     _playerDragging->ChangeDetectStatus(!isRiding);
 }
 

@@ -15,7 +15,7 @@ public:
     static void Describe(Schema<VehicleDetector>& schema);
 
     /// Off while something is carried.
-    void ChangeDetectState(bool status) { _canDetect = status; }
+    void ChangeDetectState(bool status);
 
 protected:
     /// For the length of a ride, neither vehicles nor things to carry are looked for.
