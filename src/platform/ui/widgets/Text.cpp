@@ -9,6 +9,7 @@
 namespace platform {
 namespace {
 
+constexpr float kLargestSize = 720;  // a letter as tall as the screen
 constexpr float kDefaultShrinkLimit = 0.6F;
 /// More room than any text takes.
 constexpr float kBoundless = 1e6F;
@@ -19,7 +20,7 @@ void Text::Describe(Schema<Text>& schema) {
     schema.Base<Graphic>();
     schema.Field("text", &Text::text);
     schema.Field("font", &Text::font);
-    schema.Field("size", &Text::size).Above(0);
+    schema.Field("size", &Text::size).Above(0).AtMost(kLargestSize);
     schema.Field("minSize", &Text::minSize).Above(0);
     schema.Field("wrap", &Text::wrap);
     schema.Field("align", &Text::align);
