@@ -94,20 +94,20 @@ SceneObject* Monkey::PickControl() {
 }
 
 void Monkey::Poke() {
-    if (const SceneObject* control = PickControl()) PokeAt(*control);
+    const SceneObject* control = PickControl();
+    if (control == nullptr) return;
+    const bool isTap = Chance(control->GetComponent<Button>() != nullptr ? 0.85F : 0.2F);
+    const Vec2 drift = isTap || Chance(0.3F) ? Vec2(0) : RandomPixels(6);
+    _paws.Touch(_game.MiddleOf(*control), isTap ? _random.Range(0, 4) : _random.Range(10, 180), drift);
 }
 
-void Monkey::PokeAt(const SceneObject& control) {
-    const bool isTap = Chance(control.GetComponent<Button>() != nullptr ? 0.85F : 0.2F);
-    const Vec2 drift = isTap || Chance(0.3F) ? Vec2(0) : RandomPixels(6);
-    _paws.Touch(_game.MiddleOf(control), isTap ? _random.Range(0, 4) : _random.Range(10, 180), drift);
+void Monkey::TapAnything(int frames) {
+    if (const SceneObject* control = PickControl()) _paws.Touch(_game.MiddleOf(*control), frames);
 }
 
 /// Several taps that end in the same frame.
 void Monkey::Mash() {
-    for (int finger = _random.Range(2, 5); finger > 0; --finger) {
-        if (const SceneObject* control = PickControl()) _paws.Touch(_game.MiddleOf(*control), 1);
-    }
+    for (int finger = _random.Range(2, 5); finger > 0; --finger) TapAnything(1);
 }
 
 void Monkey::Smear() {

@@ -33,7 +33,7 @@ private:
 
     // Poking.
     void Poke();
-    void PokeAt(const SceneObject& control);
+    void TapAnything(int frames);
     void Mash();
     void Smear();
     void Type();

@@ -17,7 +17,7 @@ constexpr int kLongestWalkFrames = 480;
 constexpr float kShortestStep = 0.3F;
 constexpr float kPixelsPerDegree = 2.5F;
 constexpr float kAimedDegrees = 1.5F;
-constexpr float kClumsiness = 0.03F;  // the share of steps that a stray finger gets in the way of
+constexpr float kClumsiness = 0.06F;  // the chance of a stray finger that lifts just before a tap, and just after
 
 template <class T>
 std::vector<SceneObject*> Reachable(Playtest& game) {
@@ -39,6 +39,9 @@ bool Monkey::IsWalking() {
 bool Monkey::TakeAStep() {
     if (!IsWalking()) return false;
     const Ref<SceneObject> player = _game.Player();
+    if (player->GetComponentInParent<model::CreatedObject>() != nullptr || !IsNearZero(player->Scale() - Vec3(1))) {
+        _game.Fail(fmt::format("{} is on foot, but not as it was before a ride", player->Path()));
+    }
     const Vec3 start = player->Position();
     _paws.Touch(_game.MiddleOf(*_game.Reachable("WalkJoystick")), kSettleFrames, RandomPixels(20));
     Wait(kSettleFrames + 1);
@@ -46,10 +49,11 @@ bool Monkey::TakeAStep() {
 }
 
 bool Monkey::Tap(std::string_view control, int frames) {
-    if (Chance(kClumsiness)) Poke();
     const SceneObject* found = _game.Reachable(control);
     if (found == nullptr) return false;
+    if (Chance(kClumsiness)) TapAnything(frames);
     _paws.Touch(_game.MiddleOf(*found), frames);
+    if (Chance(kClumsiness)) TapAnything(frames);
     Wait(frames + kSettleFrames);
     return true;
 }
