@@ -12,10 +12,12 @@ class FakeHost final : public platform::Host {
 public:
     std::string Language() const override { return language; }
     bool IsNetworkReachable() const override { return isOnline; }
+    platform::CoveredEdges ScreenCover() const override { return cover; }
     void OpenLink(const std::string& address) override { openedLinks.push_back(address); }
 
     std::string language = "en";
     bool isOnline = true;
+    platform::CoveredEdges cover;
     std::vector<std::string> openedLinks;
 };
 

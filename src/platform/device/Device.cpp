@@ -34,7 +34,10 @@ Device::Device(DeviceOptions options, Host& host) : _options(std::move(options))
 
 Device::~Device() = default;
 
-Rect Device::SafeArea() const { return {Vec2(0), ScreenSize()}; }
+Rect Device::SafeArea() const {
+    const CoveredEdges cover = _host.ScreenCover();
+    return {Vec2(cover.left, cover.bottom), ScreenSize() - Vec2(cover.right, cover.top)};
+}
 
 ScreenOrientation Device::Orientation() const {
     return ScreenWidth() >= ScreenHeight() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
