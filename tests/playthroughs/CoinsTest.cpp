@@ -58,12 +58,6 @@ std::string WeaponInHand(Playtest& game) {
     return game.Find<player::PlayerWeaponInventory>().CurrentWeapon()->WeaponSO()->Name();
 }
 
-void WatchRewardedAdvert(Playtest& game) {
-    game.WaitUntil("the advert is over", [&] { return game.IsShown("CollectReward"); });
-    game.Tap("CollectReward");
-    game.Wait(0.2F);
-}
-
 TEST(Playthrough, Coins) {
     Playtest game({.scene = "Meadow"});
     game.Wait(2);
@@ -86,6 +80,7 @@ TEST(Playthrough, Coins) {
     game.Tap("ClaimButton");
     game.Wait(3);
     EXPECT_EQ(Money(), 10) << "there was no advert to watch";
+    game.Screenshot("roulette-no-advert");
     game.Wait(5);
     AwaitUnderPointer(game, "×10");
     game.ExpectTidyScreen();
@@ -95,7 +90,7 @@ TEST(Playthrough, Coins) {
     HeldFinger claim = game.Hold("ClaimButton");
     AwaitUnderPointer(game, "×5");
     claim.Lift();
-    WatchRewardedAdvert(game);
+    game.WatchAdvert();
     game.SetAdverts(AdvertSupply::None);
     EXPECT_EQ(Money(), 60);
     EXPECT_FALSE(game.IsShown("RoulettePanel"));
@@ -151,7 +146,7 @@ TEST(Playthrough, PickupStands) {
     EXPECT_EQ(WeaponInHand(game), "submachine-gun");
     game.SetAdverts(AdvertSupply::House);
     walkUpTo(paid, "");
-    WatchRewardedAdvert(game);
+    game.WatchAdvert();
     game.SetAdverts(AdvertSupply::None);
     EXPECT_FALSE(isStocked(paid));
     EXPECT_FALSE(paid.Find("AdvertBadge")->IsActive());

@@ -86,6 +86,18 @@ TEST(Playthrough, GunRun) {
     game.WaitForScene("Menu");
 }
 
+TEST(GunRun, PlayingAgainStartsFromNothing) {
+    Playtest game({.scene = "GunRun"});
+    game.Wait(4);
+    Enemies(game).at(0)->Health->Death();
+    modes::PlayerGunsSpawner::OnAllWeaponsClaimed.Raise();
+    game.Tap("PlayAgainButton");
+    game.Wait(5);
+    EXPECT_EQ(game.TextOf("Kills"), "0 / 80");
+    EXPECT_FALSE(game.IsShown("EndPanel"));
+    EXPECT_EQ(Enemies(game).size(), 2U);
+}
+
 TEST(GunRun, EnemiesAreCappedFireNeedsATargetAndADropHealsOnce) {
     Playtest game({.scene = "GunRun"});
     auto& health = game.Find<player::PlayerHealth>();
