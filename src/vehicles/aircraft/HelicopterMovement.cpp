@@ -55,6 +55,7 @@ void HelicopterMovement::OnHelicopterEnter(Camera& uiCamera, PlayerHelicopter_UI
 void HelicopterMovement::OnHelicopterExit() {
     SetEnabled(false);
     _rigidbody->SetUseGravity(true);
+    OnPlaneExit();
     OnHelicopterExitEvent.Raise();
     _rigidbody->SetConstraints(~RigidBodyConstraints::FreezePositionY);
     outHelicopterPosition->Release();

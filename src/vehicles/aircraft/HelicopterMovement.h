@@ -43,6 +43,7 @@ protected:
     /// In each step, once for each of the two buttons that is not held.
     virtual void NonInputMovement();
     virtual void OnPlaneEnter() {}
+    virtual void OnPlaneExit() {}
 
     model::HelicopterSettings _helicopterSettings;
     Ref<RigidBody> _rigidbody;
@@ -65,9 +66,9 @@ private:
     Ref<AudioSource> _heliSoundEffect;
     Ref<Animator> _anim;
 
-    float _currentRollY = 0;  // degrees, nose down
-    float _currentRollx = 0;  // degrees, banked to the right
-    float _templateFollowOffsetZ = 0;
+    float _currentRollY = 0;           // degrees, nose down
+    float _currentRollx = 0;           // degrees, banked to the right
+    float _templateFollowOffsetZ = 0;  // each boarding backs the camera off from here, by the scale
 };
 
 }

@@ -16,14 +16,12 @@ void HelicopterWeapons::Describe(Schema<HelicopterWeapons>& schema) {
 }
 
 void HelicopterWeapons::OnCreate() {
-    auto& movement = Require<HelicopterMovement>();
-    movement.OnHelicopterEnterEvent.Subscribe(*this, &HelicopterWeapons::OnHelicopterEnter);
-    movement.OnHelicopterExitEvent.Subscribe(*this, &HelicopterWeapons::Disarm);
+    _helicopterMovement = Require<HelicopterMovement>();
+    _helicopterMovement->OnHelicopterEnterEvent.Subscribe(*this, &HelicopterWeapons::OnHelicopterEnter);
+    _helicopterMovement->OnHelicopterExitEvent.Subscribe(*this, &HelicopterWeapons::Disarm);
 }
 
-void HelicopterWeapons::OnHelicopterEnter() {
-    Arm(*Require<HelicopterMovement>().PlayerHelicopterUIController->ShootButton);
-}
+void HelicopterWeapons::OnHelicopterEnter() { Arm(*_helicopterMovement->PlayerHelicopterUIController->ShootButton); }
 
 VehicleGun::Launch HelicopterWeapons::NextLaunch() const {
     return {GetRandom().Pick(muzzles)->Position(), Object().Rotation(), Object().EulerAngles()};

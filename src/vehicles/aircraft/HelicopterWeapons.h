@@ -6,6 +6,8 @@
 
 namespace vehicles {
 
+class HelicopterMovement;
+
 /// The gun of a helicopter or plane: fires along the nose from any one of its muzzles, while there is a pilot.
 class HelicopterWeapons final : public VehicleGun {
 public:
@@ -20,6 +22,8 @@ private:
     void OnHelicopterEnter();
 
     std::vector<Ref<SceneObject>> muzzles;
+
+    Ref<HelicopterMovement> _helicopterMovement;
 };
 
 }

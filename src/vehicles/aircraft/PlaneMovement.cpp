@@ -27,4 +27,6 @@ void PlaneMovement::NonInputMovement() {
 
 void PlaneMovement::OnPlaneEnter() { _rigidbody->SetConstraints(RigidBodyConstraints::FreezeRotationZ); }
 
+void PlaneMovement::OnPlaneExit() { _rigidbody->SetConstraints(RigidBodyConstraints::FreezeRotation); }
+
 }

@@ -16,6 +16,7 @@ private:
     void BackwardForceIncrease() override;
     void NonInputMovement() override;
     void OnPlaneEnter() override;
+    void OnPlaneExit() override;
 
     float _forwardForce = 0;  // the throttle; it keeps its setting between flights
 };

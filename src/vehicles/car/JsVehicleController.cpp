@@ -62,6 +62,10 @@ void JsVehicleController::Describe(Schema<JsVehicleController>& schema) {
     schema.Needs<RigidBody>();
 }
 
+void JsVehicleController::OnCreate() {
+    wheelCollidersBrake = {frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel};
+}
+
 void JsVehicleController::SetUpCarSettings(const model::CarSettings& settings) {
     rb = Require<RigidBody>();
     _killMotorForce = static_cast<float>(settings.KillMotorForce);
@@ -129,8 +133,7 @@ void JsVehicleController::Drive(float motor) {
 }
 
 void JsVehicleController::SetBrakeTorque(float torque) {
-    for (const auto& wheel : {frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel})
-        wheel->BrakeTorque = torque;
+    for (const Ref<WheelCollider>& wheel : wheelCollidersBrake) wheel->BrakeTorque = torque;
 }
 
 void JsVehicleController::UpdateWheelPoses() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "Prelude.h"
@@ -48,6 +49,7 @@ public:
     Event<> OnCarExitEvent;
 
 private:
+    void OnCreate() override;
     void OnStart() override { StartEngineLoop(); }
     void OnFrame() override;
     void OnPhysicsStep() override;
@@ -83,6 +85,7 @@ private:
     float brakeForce = 500;    // newton-metres on each wheel
 
     Ref<RigidBody> rb;
+    std::array<Ref<WheelCollider>, 4> wheelCollidersBrake;
     Gearbox _gearbox;
     float _killMotorForce = 0;  // the squared speed from which a flat creature is run over
     bool hasStartedMoving = false;

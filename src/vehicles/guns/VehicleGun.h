@@ -9,9 +9,6 @@ class Button;
 namespace model {
 class CreatedObject;
 }
-namespace player {
-class WeaponProjectile;
-}
 
 namespace vehicles {
 

@@ -12,10 +12,17 @@ void TankAudio::Describe(Schema<TankAudio>& schema) {
     schema.Needs<TankTurretShoot>();
 }
 
-void TankAudio::OnEnable() { Require<TankTurretShoot>().OnShootEvent.Subscribe(*this, &TankAudio::OnShoot); }
+void TankAudio::OnCreate() {
+    _source = Require<AudioSource>();
+    _tankTurretShoot = Require<TankTurretShoot>();
+}
 
-void TankAudio::OnDisable() { Require<TankTurretShoot>().OnShootEvent.UnsubscribeAll(*this); }
+void TankAudio::OnEnable() { _tankTurretShoot->OnShootEvent.Subscribe(*this, &TankAudio::OnShoot); }
 
-void TankAudio::OnShoot() { Require<AudioSource>().PlayOneShot(shootClip); }
+void TankAudio::OnDisable() {
+    if (_tankTurretShoot) _tankTurretShoot->OnShootEvent.UnsubscribeAll(*this);
+}
+
+void TankAudio::OnShoot() { _source->PlayOneShot(shootClip); }
 
 }

@@ -26,6 +26,8 @@ void TankTurretController::Describe(Schema<TankTurretController>& schema) {
 }
 
 void TankTurretController::OnCreate() {
+    _tankTurretShoot = Require<TankTurretShoot>();
+    _tankAudio = Require<TankAudio>();
     auto& car = Require<JsVehicleController>();
     car.OnCarEnterEvent.Subscribe(*this, &TankTurretController::OnCarEnter);
     car.OnCarExitEvent.Subscribe(*this, &TankTurretController::OnCarExit);
@@ -33,8 +35,8 @@ void TankTurretController::OnCreate() {
 
 void TankTurretController::SetDriven(bool isDriven) {
     _canMove = isDriven;
-    Require<TankAudio>().SetEnabled(isDriven);
-    Require<TankTurretShoot>().SetEnabled(isDriven);
+    _tankAudio->SetEnabled(isDriven);
+    _tankTurretShoot->SetEnabled(isDriven);
     player::PlayerBehaviour::Instance->TankShootButton->SetActive(isDriven);
 }
 

@@ -4,6 +4,9 @@
 
 namespace vehicles {
 
+class TankAudio;
+class TankTurretShoot;
+
 /// Aims a driven tank's turret with any drag on the screen, and switches its gun on and off with boarding.
 class TankTurretController final : public Component {
 public:
@@ -25,6 +28,8 @@ private:
     float verticalSpeed = 0;
 
     bool _canMove = false;
+    Ref<TankTurretShoot> _tankTurretShoot;
+    Ref<TankAudio> _tankAudio;
 };
 
 }
