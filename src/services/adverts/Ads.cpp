@@ -27,10 +27,10 @@ void Ads::OnCreate() {
     GetWorld().Get<Device>().KeepAwake = true;
 }
 
-void Ads::Inject(Container& container) { Construct(container.Resolve<AdInit>()); }
+void Ads::Inject(Container& container) { Construct(container.Resolve<services::AdInit>()); }
 
-void Ads::Construct(AdInit& adInit) {
-    _adInit = adInit;
+void Ads::Construct(services::AdInit& adInit) {
+    AdInit = adInit;
     Adverts& manager = *adInit.Manager;
     manager.OnInterstitialClosed.Subscribe(*this, &Ads::InterstitialAdClosedEvent);
     manager.OnInterstitialFailedToShow.Subscribe(*this, &Ads::OnInterstitialAdFailedToShow);
@@ -40,8 +40,8 @@ void Ads::Construct(AdInit& adInit) {
 }
 
 void Ads::OnDisable() {
-    if (!_adInit || !_adInit->Manager) return;
-    Adverts& manager = *_adInit->Manager;
+    if (!AdInit || !AdInit->Manager) return;
+    Adverts& manager = *AdInit->Manager;
     manager.OnInterstitialClosed.UnsubscribeAll(*this);
     manager.OnInterstitialFailedToShow.UnsubscribeAll(*this);
     manager.OnRewardedCompleted.UnsubscribeAll(*this);
@@ -59,7 +59,7 @@ void Ads::OnStart() {
 }
 
 void Ads::OnApplicationPause(bool paused) {
-    if (!paused) _adInit->ConnectAttribution();
+    if (!paused) AdInit->ConnectAttribution();
 }
 
 bool Ads::IsInGameScene() const {
@@ -67,7 +67,7 @@ bool Ads::IsInGameScene() const {
     return scene != "Menu" && scene != "Bootstrap";
 }
 
-bool Ads::IsInterstitalAvialiabe() const { return _adInit->Manager->IsReady(AdKind::Interstitial); }
+bool Ads::IsInterstitalAvialiabe() const { return AdInit->Manager->IsReady(AdKind::Interstitial); }
 
 void Ads::JustInter() {
     if (IsInterstitalAvialiabe()) Inter("");
@@ -90,57 +90,66 @@ void Ads::ReceiveMoneyFromRouletteWoInter() {
 }
 
 void Ads::Inter(std::string whatButtonInter) {
-    _adInit->Manager->Show(AdKind::Interstitial);
+    AdInit->Manager->Show(AdKind::Interstitial);
     _whatButtonInter = std::move(whatButtonInter);
-    _adInit->InterWas = false;
+    AdInit->InterWas = false;
 }
 
 void Ads::InterstitialAdClosedEvent() {
-    if (Interstitial()) CountAdvert("Interstitial");
+    if (Interstitial()) InterstitialEvent();
 }
 
 void Ads::OnInterstitialAdFailedToShow(std::string_view /*error*/) { Interstitial(); }
 
-/// Ends the pending interstitial, seen or not. False if there is none.
 bool Ads::Interstitial() {
-    if (std::exchange(_adInit->InterWas, true)) return false;
+    if (std::exchange(AdInit->InterWas, true)) return false;
     if (std::exchange(_whatButtonInter, {}) == kRouletteContext) CloseRoulette();
     if (TimerAds::Instance) TimerAds::Instance->AdTimerUpdate();
     return true;
 }
 
-/// False, with a notice to the player, if no advert is ready.
 bool Ads::Reward(std::string whatButton) {
-    if (!_adInit->Manager->IsReady(AdKind::Rewarded)) {
+    if (!AdInit->Manager->IsReady(AdKind::Rewarded)) {
         TextShow();
         return false;
     }
     _whatButton = std::move(whatButton);
-    _adInit->Manager->Show(AdKind::Rewarded);
-    _adInit->RewardWas = false;
+    AdInit->Manager->Show(AdKind::Rewarded);
+    AdInit->RewardWas = false;
     return true;
 }
 
 void Ads::RewardedVideoAdRewardedEvent() {
-    if (_adInit->RewardWas) return;
+    if (AdInit->RewardWas) return;
     Grant(_whatButton);
     AnalyticsEventManager::OnEvent("Reward", "WhatReward", _whatButton);
-    CountAdvert("Rewarded");
-    _adInit->RewardWas = true;
+    RewardedEvent();
+    AdInit->RewardWas = true;
 }
 
 void Ads::OnRewardedAdFailedToShow(std::string_view /*error*/) {
-    if (!std::exchange(_adInit->RewardWas, true)) TextShow();
+    if (!std::exchange(AdInit->RewardWas, true)) TextShow();
 }
 
-void Ads::OnRewardedAdClosed() { _adInit->RewardWas = true; }
+void Ads::OnRewardedAdClosed() { AdInit->RewardWas = true; }
 
-/// Each lifetime counter is stored and reported under the same name.
-void Ads::CountAdvert(std::string_view counter) {
-    for (const std::string_view name : {counter, std::string_view("InterstitialAndRewarded")}) {
-        AnalyticsEventManager::OnEvent(name, "whatCount", GetWorld().Get<Preferences>().Increment(name));
-    }
-    AnalyticsEventManager::OnEvent("InterstitialAndRewardedThisSession", "whatCount", ++_adInit->InterAndRewardCounter);
+void Ads::InterstitialEvent() {
+    CountAndReport("Interstitial");
+    InterstitialAndRewardedEvent();
+}
+
+void Ads::RewardedEvent() {
+    CountAndReport("Rewarded");
+    InterstitialAndRewardedEvent();
+}
+
+void Ads::InterstitialAndRewardedEvent() {
+    CountAndReport("InterstitialAndRewarded");
+    AnalyticsEventManager::OnEvent("InterstitialAndRewardedThisSession", "whatCount", ++AdInit->InterAndRewardCounter);
+}
+
+void Ads::CountAndReport(std::string_view counter) {
+    AnalyticsEventManager::OnEvent(counter, "whatCount", GetWorld().Get<Preferences>().Increment(counter));
 }
 
 void Ads::TextShow() {
@@ -156,11 +165,11 @@ Routine Ads::NoWifi() {
 }
 
 void Ads::ShowBanner(bool showBanner) {
-    if (_adInit->AdViewAdaptive) _adInit->AdViewAdaptive->SetVisible(showBanner);
+    if (AdInit->AdViewAdaptive) AdInit->AdViewAdaptive->SetVisible(showBanner);
 }
 
 void Ads::BannerOnAfterStart() {
-    if (IsInGameScene() && _adInit->NeedBanner) ShowBanner(true);
+    if (IsInGameScene() && AdInit->NeedBanner) ShowBanner(true);
 }
 
 }

@@ -60,6 +60,8 @@ public:
 
     void OnApplicationPause(bool paused) override;
 
+    Ref<services::AdInit> AdInit;
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -71,16 +73,22 @@ private:
     void Inter(std::string whatButtonInter);
     void InterstitialAdClosedEvent();
     void OnInterstitialAdFailedToShow(std::string_view error);
+    /// Ends the pending interstitial, seen or not. False if there is none.
     bool Interstitial();
     static void CloseRoulette();
 
+    /// False, with a notice to the player, if no advert is ready.
     bool Reward(std::string whatButton);
     void RewardedVideoAdRewardedEvent();
     void OnRewardedAdFailedToShow(std::string_view error);
     void OnRewardedAdClosed();
     void Grant(std::string_view kind);
 
-    void CountAdvert(std::string_view counter);
+    void InterstitialEvent();
+    void RewardedEvent();
+    void InterstitialAndRewardedEvent();
+    /// A lifetime counter is stored and reported under the same name.
+    void CountAndReport(std::string_view counter);
 
     Ref<VoteContoller> _voteContoller;
 
@@ -88,7 +96,6 @@ private:
     static inline std::string _whatButton;
     static inline std::string _whatButtonInter;
 
-    Ref<services::AdInit> _adInit;
     Ref<shell::ModellCellBase> _cellBase;
     Ref<modes::PickableItem> _pickableItem;
     const Template* _model = nullptr;

@@ -48,25 +48,23 @@ Task CrossPromoState::FetchComplete(Task fetchTask) {
     co_await activation;
     LogInfo("Remote data loaded and ready for use. Last fetch time {:%F %T}.", info.time);
     LogInfo("Android");
-    ReadValues(remote);
-    ApplyValues();
+    ApplyValues(remote);
 }
 
-void CrossPromoState::ReadValues(const RemoteConfig& remote) {
+void CrossPromoState::ApplyValues(const RemoteConfig& remote) {
     ReadValue(remote, "general_ad_delay_android", general_ad_delay_android);
+    if (AdInit::Singleton) AdInit::Singleton->Manager->Settings.minimumInterstitialInterval = general_ad_delay_android;
+
     ReadValue(remote, "ad_timer_max_android", ad_timer_max_android);
     ReadValue(remote, "need_ad_timer_android", need_ad_timer_android);
     ReadValue(remote, "ad_timer_start_value_android", ad_timer_start_value_android);
-    ReadValue(remote, "need_banner_android", need_banner_android);
-}
-
-void CrossPromoState::ApplyValues() const {
-    if (AdInit::Singleton) AdInit::Singleton->Manager->Settings.minimumInterstitialInterval = general_ad_delay_android;
     if (TimerAds* countdown = TimerAds::Instance.Get()) {
         countdown->MaxTimer = ad_timer_max_android;
         countdown->NeedAdTimer = need_ad_timer_android;
         countdown->ChangeStartTimer(ad_timer_start_value_android);
     }
+
+    ReadValue(remote, "need_banner_android", need_banner_android);
     if (need_banner_android) {
         if (Ads::Singleton) Ads::Singleton->BannerOnAfterStart();
     } else if (AdInit::Singleton) {

@@ -24,8 +24,7 @@ private:
     void OnCreate() override { FetchDataAsync(); }
 
     Task FetchComplete(Task fetchTask);
-    void ReadValues(const RemoteConfig& remote);
-    void ApplyValues() const;
+    void ApplyValues(const RemoteConfig& remote);
 };
 
 }

@@ -44,8 +44,6 @@ void SpawnVoice::OnEnable() { shell::LoadingPanel::LoadingEnd.Subscribe(*this, &
 
 void SpawnVoice::OnDisable() { shell::LoadingPanel::LoadingEnd.UnsubscribeAll(*this); }
 
-void SpawnVoice::FirstSpawnVoiceActivate() { SayFirstSpawnHint(); }
-
 Routine SpawnVoice::SayFirstSpawnHint() {
     co_await Seconds(kFirstSpawnDelay);
     SayOnce(_spawnVoices, "SpawnVoiceWas");

@@ -21,7 +21,7 @@ public:
     static inline Ref<SpawnVoice> Instance;
 
     // Each of these three is heard once ever.
-    void FirstSpawnVoiceActivate();
+    void FirstSpawnVoiceActivate() { SayFirstSpawnHint(); }
     void VoteVoice() { SayOnce(_voteVoices, "VoteVoiceWas"); }
     void NoMoneyVoice() { SayOnce(_noMoneyVoices, "NoMoneyVoiceWas"); }
     /// At most once in ten seconds.
