@@ -1,5 +1,7 @@
 #include "services/analytics/ABTestConfigurator.h"
 
+#include <string>
+
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "services/analytics/AnalyticsEventManager.h"
@@ -9,6 +11,12 @@ namespace {
 
 constexpr std::string_view kVersionKey = "ABVersionIsGiven";
 
+}
+
+void ABTestConfigurator::Describe(Schema<ABTestConfigurator>& schema) {
+    schema.Action("ABTestDivide", [](ABTestConfigurator& configurator, std::string_view versions) {
+        configurator.ABTestDivide(std::stoi(std::string(versions)));
+    });
 }
 
 ABTestConfigurator& ABTestConfigurator::Create(SceneObject& object, int test) {

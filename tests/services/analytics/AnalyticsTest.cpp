@@ -1,6 +1,7 @@
 #include <set>
 
 #include "platform/device/Preferences.h"
+#include "platform/ui/widgets/Button.h"
 #include "services/analytics/ABTestConfigurator.h"
 #include "services/analytics/AnalyticsEventManager.h"
 #include "services/analytics/AnalyticsInit.h"
@@ -49,7 +50,9 @@ TEST_F(AnalyticsTest, AnInstallIsGivenOneVersionOfAnABTest) {
     ABTestConfigurator& configurator = ABTestConfigurator::Create(world->CreateObject("Test"), 1);
     EXPECT_EQ(configurator.WhatVersion(), 0);
 
-    configurator.ABTestDivide(1000);
+    world.Build("components: [ABTestConfigurator, Button: {onClick: [ABTestDivide(1000)]}]")
+        .Require<Button>()
+        .OnClick.Raise();
     const int version = configurator.WhatVersion();
     configurator.ABTestDivide(1000);
     EXPECT_EQ(configurator.WhatVersion(), version);
