@@ -2,6 +2,7 @@
 
 #include "model/CreatedObject_SO.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/outside/adverts/PromotedGames.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Sprite.h"
@@ -11,6 +12,13 @@ namespace model {
 void UrlSettings::Describe(Schema<UrlSettings>& schema) {
     schema.Field("TargetURL", &UrlSettings::TargetURL);
     schema.Field("UrlIcon", &UrlSettings::UrlIcon);
+}
+
+void Read(const Node& node, UrlSettings& settings, const Reading& reading) {
+    if (node.IsMap()) return platform::Read<UrlSettings>(node, settings, reading);
+    const PromotedGame* game = reading.content.Settings<PromotedGames>().Find(node.Text());
+    if (game == nullptr) node.FailExpecting("the tag of a promoted game");
+    settings = {game->storePage, game->icon};
 }
 
 void PanelSettings::Describe(Schema<PanelSettings>& schema) {

@@ -18,4 +18,7 @@ struct UrlSettings {
     const Sprite* UrlIcon = nullptr;
 };
 
+/// Written as its fields, or as the tag of a promoted game, which stands for that game's store page and icon.
+void Read(const Node& node, UrlSettings& settings, const Reading& reading);
+
 }
