@@ -1,3 +1,4 @@
+#include "creatures/IDamageble.h"
 #include "model/CreatedObjectsCollection.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -43,6 +44,7 @@ TEST_P(EveryVehicle, ScalesInWithoutAHopAndIsDeletedWithoutATrace) {
     EXPECT_EQ(vehicle.Parent()->Parent()->GetComponent<model::CreatedObject>(), nullptr);
     EXPECT_EQ(garage.Registry().CreatedStaticObject().back(), vehicle.GetComponent<model::CreatedObject>());
 
+    vehicle.Require<creatures::IDamageble>().TakeDamage(1e5F, nullptr, nullptr);  // no shelling costs it its hull
     garage.AimAt(kUp * 1.1F);
     garage.Click("DeleteButton");
     garage.Run(1);

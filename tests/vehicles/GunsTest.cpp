@@ -57,7 +57,8 @@ TEST(VehicleGun, RocketsLeaveAlongTheNoseAndSpareTheirOwnAircraft) {
         SCOPED_TRACE(name);
         Garage garage;
         const SceneObject& aircraft = garage.ParkAndBoard(name);
-        const auto& health = aircraft.Require<creatures::CreatedObjectHealth>();
+        auto& health = aircraft.Require<creatures::CreatedObjectHealth>();
+        health.SetUpHealth({.StartHealth = 100});  // little enough for a hit to show
         garage.HoldFor({"Space"}, 4);
         garage.Hold({"S", "D"});
         garage.Run(0.5F);
@@ -85,11 +86,12 @@ TEST(Tank, TurretFollowsADragOnlyWhileDrivenAndShellsLeaveAlongTheBarrel) {
     EXPECT_GT(aim.x, 0.5F);
     EXPECT_GT(aim.y, 0.1F);
 
+    auto& health = tank.Require<creatures::CreatedObjectHealth>();
+    health.SetUpHealth({.StartHealth = 100});  // little enough for a hit to show
     garage.Click("TankFireButton");
     garage.Run(0.3F);
     ASSERT_EQ(garage.Projectiles().size(), 1);
     EXPECT_THAT(Normalized(garage.Projectiles()[0]->Position() - barrel.Position()), IsNear(barrel.Forward(), 0.01F));
-    const auto& health = tank.Require<creatures::CreatedObjectHealth>();
     EXPECT_EQ(health.CurrentHealth(), health.StartHealth());
 
     garage.Leave();
