@@ -57,7 +57,10 @@ TEST(Playthrough, AdTiming) {
     game.Tap("CloseAdvert");
     EXPECT_FALSE(game.Get<Audio>().Paused);
     EXPECT_NEAR(SecondsUntilShown(game, "AdvertWarning"), 45, kSlack);
-    EXPECT_THAT(ReportedEvents(game.DataFolder().Path()), Contains(StartsWith("Interstitial ")).Times(1));
+    std::vector<std::string> events = ReportedEvents(game.DataFolder().Path());
+    std::erase_if(events, [](const std::string& event) { return !event.starts_with("Interstitial"); });
+    EXPECT_THAT(events, testing::ElementsAre("Interstitial whatCount=1", "InterstitialAndRewarded whatCount=1",
+                                             "InterstitialAndRewardedThisSession whatCount=1"));
 
     game.DataFolder().Write("remote-config.yaml",
                             "{ad_timer_start_value_android: 4, ad_timer_max_android: 9, general_ad_delay_android: 5,"

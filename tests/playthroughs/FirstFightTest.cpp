@@ -69,10 +69,11 @@ TEST(Playthrough, FirstFight) {
     game.WaitForScene("Menu");
 
     std::vector<std::string> events = ReportedEvents(game.DataFolder().Path());
-    std::erase_if(events, [](const std::string& event) { return !event.starts_with("Model"); });
+    std::erase_if(events, [](const std::string& event) { return event.starts_with("Minute"); });
     const std::string closed = "ModelsMenuIsClosed";
-    EXPECT_THAT(events, testing::ElementsAre(closed, closed, closed, closed, "ModelsMenuIsOpened",
-                                             "ModelIsChosen whatModel=brawler", closed, closed));
+    EXPECT_THAT(events,
+                testing::ElementsAre("AdInitSceneLoaded", closed, closed, closed, closed, "SpawnedOnMap WhatMap=Meadow",
+                                     "ModelsMenuIsOpened", "ModelIsChosen whatModel=brawler", closed, closed));
 }
 
 }

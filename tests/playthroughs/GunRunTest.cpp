@@ -42,6 +42,7 @@ TEST(Playthrough, GunRun) {
     game.Wait(0.5F);
     game.ExpectTidyScreen();
     game.Screenshot("mini-games");
+    EXPECT_EQ(ReportedEvents(game.DataFolder().Path()).back(), "MapSelected whatMap=Play");
     game.Tap("GunRunCard");
     game.WaitForScene("GunRun");
     game.Wait(3);

@@ -51,6 +51,7 @@ TEST(Playthrough, MiniGameOffer) {
     game.Tap("StartMiniGame");
     game.WaitForScene("GunRun");
     std::vector<std::string> events = ReportedEvents(game.DataFolder().Path());
+    EXPECT_THAT(events, AllOf(Contains("Minute whatMinute=11"), Contains(testing::StartsWith("Minute")).Times(11)));
     std::erase_if(events, [](const std::string& event) { return !event.starts_with("MiniGameOffer"); });
     EXPECT_THAT(events, ElementsAre("MiniGameOffer whatAction=Showed", "MiniGameOffer whatAction=Showed",
                                     "MiniGameOffer whatAction=Opened", "MiniGameOffer whatAction=Started"));

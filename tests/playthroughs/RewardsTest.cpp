@@ -158,8 +158,9 @@ TEST(Playthrough, AdvertsUnlockAToy) {
     const std::vector<std::string> events = ReportedEvents(game.DataFolder().Path());
     EXPECT_THAT(events, Contains("ModelIsChosen whatModel=rocket-launcher").Times(1));
     EXPECT_THAT(
-        std::vector(events.end() - 4, events.end()),
-        testing::ElementsAre("Reward WhatReward=ModelChoose", "Rewarded whatCount=2",
+        std::vector(events.end() - 6, events.end()),
+        testing::ElementsAre("Reward Rocket Launcher=2/2", "Reward WhatReward=rocket-launcher",
+                             "Reward WhatReward=ModelChoose", "Rewarded whatCount=2",
                              "InterstitialAndRewarded whatCount=2", "InterstitialAndRewardedThisSession whatCount=2"));
 }
 
