@@ -37,7 +37,7 @@ void OpenLogFile(const std::filesystem::path& file) {
     sinks.resize(1);
     try {
         sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLogFileBytes, 1));
-        sinks.back()->set_pattern("%F %T.%e %l: %v");
+        sinks.back()->set_pattern("%Y-%m-%d %T.%e %l: %v");
     } catch (const spdlog::spdlog_ex& error) {
         LogInfo("No log file: {}", error.what());
     }
