@@ -1,13 +1,25 @@
 #include "modes/pickups/PickableItem.h"
 
 #include "model/CreatedObject_SO.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/movement/PlayerMovement.h"
 #include "services/adverts/Ads.h"
 
 namespace modes {
+namespace {
+
+/// Some models bring their own body or agent, which would drop them through the turntable or stand them on the ground.
+void MakeOrnament(const SceneObject& model) {
+    for (NavAgent* agent : model.GetComponentsInChildren<NavAgent>()) agent->SetEnabled(false);
+    for (RigidBody* body : model.GetComponentsInChildren<RigidBody>()) body->SetKinematic(true);
+    for (Collider* collider : model.GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
+}
+
+}
 
 void PickableItem::Describe(Schema<PickableItem>& schema) {
     schema.Field("currentCreatedObject", &PickableItem::currentCreatedObject).Required();
@@ -34,6 +46,7 @@ void PickableItem::OnStart() {
     _object = GetWorld().Instantiate(*currentCreatedObject->Model(), &*spawnPoint);
     _object->SetLocalPosition(currentCreatedObject->PickModelSpawnOffset);
     _object->SetLocalScale(currentCreatedObject->PickModelSpawnScale);
+    MakeOrnament(*_object);
 }
 
 void PickableItem::OnFrame() {
