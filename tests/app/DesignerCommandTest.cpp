@@ -50,6 +50,16 @@ TEST(DesignerCommand, DressesTheMannequin) {
     EXPECT_EQ(outfit.rootBone, wood.rootBone);
 }
 
+TEST(DesignerCommand, FellsTheDummy) {
+    Playtest game({.scene = "Workshop"});
+    const SceneObject& head = game.Find("Dummy/Head");
+    const float standing = head.Position().y;
+    for (const char* title : {"Refresh Components", "Apply", "Try Fix Ragdoll Jitter And Artifacts", "EnableRagdoll"}) {
+        Command(game, fmt::format("Dummy:{}", title));
+    }
+    game.WaitUntil("the dummy lies on the bench", [&] { return head.Position().y < standing / 2; });
+}
+
 TEST(DesignerCommand, SpawnsAndKillsABossAndForgetsTheOrder) {
     Playtest game({.scene = "Fortress"});
     Command(game, "Bosses:SpawnBoss");
