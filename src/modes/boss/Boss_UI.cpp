@@ -54,7 +54,8 @@ void Boss_UI::OnStart() {
 
 void Boss_UI::OnFrame() {
     if (_bossHealth) {
-        bossHealthBar->FillAmount = _bossHealth->CurrentHealth() / _bossHealth->StartHealth();
+        _fillMultiplier = 1 / _bossHealth->StartHealth();
+        bossHealthBar->FillAmount = _fillMultiplier * _bossHealth->CurrentHealth();
     } else {
         RunCountdown();
     }

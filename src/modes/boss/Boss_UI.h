@@ -56,6 +56,7 @@ private:
 
     Ref<creatures::CreatedObjectHealth> _bossHealth;
     Ref<BossSpawner> _bossSpawner;
+    float _fillMultiplier = 0;  // of the bar, for each point of health
     float _min = 0;
     float _sec = 0;
 };

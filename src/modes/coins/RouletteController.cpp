@@ -19,7 +19,7 @@ void RouletteController::CoinPickedUp(int coinValue) {
 
     Roulette->RoulettePanelSetActive(true);
     _coinPicksCounter = 0;
-    _timer = kCooldownSeconds;
+    _timer = _maxTimer;
 }
 
 }

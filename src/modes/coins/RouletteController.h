@@ -19,13 +19,13 @@ public:
 
 private:
     static constexpr int kCoinsPerRoulette = 5;
-    static constexpr float kCooldownSeconds = 60;
 
     void OnCreate() override { Instance = this; }
     void OnFrame() override;
 
     int _coinPicksCounter = kCoinsPerRoulette - 1;  // since the last opening
     float _timer = 0;                               // seconds of cooldown left
+    float _maxTimer = 60;                           // and after each opening
 };
 
 }

@@ -26,8 +26,9 @@ std::string PlayerGunsSpawner::WhyItCannotEnd() const {
     if (!std::ranges::all_of(gunsItems, IsWeapon)) return "every entry of gunsItems must be of type Weapon";
     int previous = 0;
     for (const GunRunCounterItem& prize : Prizes()) {
-        if (prize.KillsCount <= previous)
+        if (prize.KillsCount <= previous) {
             return "each weapon needs more kills than the one before, or the run never ends";
+        }
         previous = prize.KillsCount;
     }
     return "";
