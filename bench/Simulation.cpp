@@ -23,7 +23,7 @@ using player::GravityGunRaycast;
 
 constexpr int kBrawlFrames = 15 * 60;
 constexpr int kRagdollFrames = 2 * 60;
-constexpr int kDeadlyFrames = 90 * 60;
+constexpr int kDeadlyFrames = 150 * 60;
 constexpr int kSpawns = 300;
 constexpr int kAllFights = 20;
 

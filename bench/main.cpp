@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device/Heap.h"
+
 namespace {
 
 /// A figure is a benchmark's time in milliseconds, or one of its counters. It should be no more than so many times
@@ -76,6 +78,7 @@ private:
 }
 
 int main(int argc, char** argv) {
+    platform::PrepareHeap();
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -9,6 +9,7 @@
 #include "app/MainLoop.h"
 #include "platform/Engine.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Heap.h"
 #include "platform/outside/adverts/NoAdverts.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -95,6 +96,7 @@ int Run(const CommandLine& commandLine) try {
 }
 
 int main(int argc, char** argv) {
+    platform::PrepareHeap();
     const auto parsed = app::ParseCommandLine(argc, argv);
     const auto* commandLine = std::get_if<app::CommandLine>(&parsed);
     return commandLine != nullptr ? app::Run(*commandLine) : std::get<int>(parsed);

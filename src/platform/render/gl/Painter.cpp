@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/render/Mesh.h"
@@ -10,7 +11,6 @@
 #include "platform/render/View.h"
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/gl/Sight.h"
-#include "platform/render/gl/SoftwareRenderer.h"
 #include "platform/render/shapes/Patterns.h"
 
 namespace platform::gl {
@@ -21,6 +21,12 @@ constexpr int kHardwareShadowTexels = 2048;
 constexpr Sight::Detail kFineDetail{.toleranceInPixels = 0.6F};
 constexpr Sight::Detail kRoughDetail{.toleranceInPixels = 1.8F, .mostCrowding = 4};
 constexpr GLint kOutlinedStencil = 1;
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* known) { return name.find(known) != std::string_view::npos; });
+}
 
 void BlendPremultiplied() {
     glEnable(GL_BLEND);
@@ -42,8 +48,6 @@ Painter::Painter()
       _outline(shaders::kSolidVertex, shaders::kOutlineFragment, "#define SWOLLEN"),
       _screen(shaders::kSolidVertex, shaders::kScreenFragment),
       _sky(shaders::kCoverVertex, shaders::kSkyFragment) {
-    if (_isSoftware) KeepFreedMemory();
-
     const Bitmap& patterns = PatternTiles().get();
     Bind(Unit::Patterns, _patterns, GL_TEXTURE_2D_ARRAY);
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, patterns.width, patterns.width, patterns.height / patterns.width, 0,
