@@ -23,6 +23,7 @@ protected:
         game.Build("{position: [500, -1, 0], components: [BoxCollider: {size: [100, 2, 100]}]}");
         game.PlacePlayer(home + kUp * 0.1F);
         game.Wait(0.5F);
+        game.Drag("LookField", {0, look.MoveY() * 6}, 0);  // level
     }
 
     /// The fire button alone: a shot with nothing chosen would open the catalogue.

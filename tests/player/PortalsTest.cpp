@@ -48,11 +48,12 @@ TEST_F(PortalsTest, EachScreenIsAWindowOntoTheOtherPortalWhicheverWayThatFaces) 
     EXPECT_EQ(pair.ScreenB()->Require<MeshRenderer>().material.mainTexture, pair.CameraA()->targetTexture);
     EXPECT_FALSE(pair.CameraA()->cullingMask.Contains(game.Find("PlayerModel").GetLayer()));
 
+    const Vec3 view = game.Find("MainCamera").Forward();
     for (const Vec3& place : {Vec3(15, 0, 0), Vec3(-15, 0, 0), Vec3(0, 0, -15)}) {
         Place(pair.portalB(), place);
         const SceneObject& camera = pair.CameraB()->Object();
         const Vec3 wayOut = -Normalized(place);
-        EXPECT_THAT(camera.Forward(), IsNear(wayOut));
+        EXPECT_THAT(camera.Forward(), IsNear(wayOut * view.z + kUp * view.y));
         EXPECT_THAT(camera.Position(), IsNear(place - wayOut * 8.0F + kUp * 1.6F, 0.1F));
     }
 }
