@@ -1,3 +1,4 @@
+#include "player/PlayerBehaviour.h"
 #include "player/weapons/projectiles/WeaponProjectile.h"
 #include "support/ArmedPlayer.h"
 
@@ -50,6 +51,15 @@ TEST_F(WeaponInventoryTest, TheHandKicksSinksForTheReloadAndComesBackToRest) {
     EXPECT_LT(hand.LocalPosition().y, rest.y - 0.03F);
     game.Run(1.5F);
     EXPECT_THAT(hand.LocalPosition(), support::IsNear(rest, 0.001F));
+}
+
+TEST_F(WeaponInventoryTest, AWeaponTakenDuringARideFiresAfterIt) {
+    PlayerBehaviour::Instance->DisableComponents();
+    Draw();
+    PlayerBehaviour::Instance->EnableComponents();
+    game.Run(0.3F);
+    game.HoldFire(0.05F);
+    EXPECT_EQ(Shots(), 1);
 }
 
 TEST_F(WeaponInventoryTest, AReloadWaitsWhileTheWeaponIsPutAway) {

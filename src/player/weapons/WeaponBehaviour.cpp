@@ -30,7 +30,6 @@ void WeaponBehaviour::Describe(Schema<WeaponBehaviour>& schema) {
 void WeaponBehaviour::OnCreate() {
     _source = Require<AudioSource>();
     if (!_playerUIController) _playerUIController = Object().GetComponentInParent<PlayerUIController>();
-    if (const Camera* camera = Camera::Main(GetWorld())) _cameraMainTransform = camera->Object();
 }
 
 void WeaponBehaviour::Inject(Container& container) {
@@ -82,6 +81,8 @@ void WeaponBehaviour::OnShoot() {
 
 void WeaponBehaviour::FireProjectile() {
     if (_projectile == nullptr) throw std::logic_error("the weapon's entry names no Projectile");
+    // Not when it is made: a weapon may be taken from a stand during a ride, while the player's camera is off.
+    if (const Camera* camera = Camera::Main(GetWorld())) _cameraMainTransform = camera->Object();
     muzzlefFlash->Play();
     model::CreatedObject& shot = _factory->Spawn(*_projectile, *_playerMovement);
     shot.Object().SetPosition(muzzle->Position());
