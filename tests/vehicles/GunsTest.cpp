@@ -46,9 +46,8 @@ TEST(VehicleGun, OnlyTheBoardedOneFiresOnceAClickAndOnlyWhenLoaded) {
         garage.Click(buttonName);
         ASSERT_EQ(garage.Projectiles().size(), 1);
         EXPECT_NEAR(garage.Projectiles()[0]->Position().x, 15, 1.5F);
-        EXPECT_EQ(garage.CountPlaying(name == std::string("thumper") ? "sounds/weapons/cannon"
-                                                                     : "sounds/weapons/rocket-launcher"),
-                  1);
+        EXPECT_EQ(
+            garage.CountPlaying(name == std::string("thumper") ? "sounds/weapons/cannon" : "sounds/weapons/rocket"), 1);
     }
 }
 
