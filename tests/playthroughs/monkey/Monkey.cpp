@@ -18,7 +18,8 @@ constexpr float kLeavingWeight = 0.05F;  // or no scene would last long enough t
 constexpr std::array kScreenSizes{PixelSize{1280, 720}, PixelSize{1200, 540}, PixelSize{1024, 768}};
 constexpr std::array kLanguages{"en", "ru", "tr", "es", "pt", "fr", "ja"};
 constexpr std::array kSupplies{AdvertSupply::None, AdvertSupply::House, AdvertSupply::Failing};
-constexpr std::array kScenes{"", "Meadow", "Town", "Fortress", "MiniGames", "GunRun", "Workshop"};
+/// Seeds start in these by turns, the least visited first, so that a short run needs few seeds.
+constexpr std::array kScenes{"", "Workshop", "MiniGames", "GunRun", "Meadow", "Town", "Fortress"};
 constexpr std::array kLooseKeys{"W", "A", "S", "D", "Space", "Escape", "Tab", "MouseLeft", "MouseRight"};
 
 bool LeavesTheScene(const SceneObject& control) {
@@ -26,7 +27,7 @@ bool LeavesTheScene(const SceneObject& control) {
 }
 
 PlaytestOptions RandomOptions(uint64_t seed, Random& random) {
-    PlaytestOptions options{.scene = random.Pick(kScenes),
+    PlaytestOptions options{.scene = kScenes.at(seed % kScenes.size()),
                             .screenSize = random.Pick(kScreenSizes),
                             .seed = seed,
                             .adverts = random.Pick(kSupplies)};
