@@ -1,5 +1,6 @@
+#include <regex.h>
+
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "platform/core/Random.h"
@@ -18,11 +19,15 @@ struct Mangling {
     bool cutsOff = false;
 };
 
-constexpr const char* kNumber = R"(: -?\d+(\.\d+)?(?=[,}\n]))";
-constexpr const char* kPath = R"(: (templates|models|sounds|sprites|catalogue|animations|effects)/[-\w/]+)";
+constexpr const char* kNumber = ": (-?[0-9.]+)[,}\n]";
+constexpr const char* kPath = ": ((templates|models|sounds|sprites|catalogue|animations|effects)/[-a-z0-9/]+)";
 constexpr std::array kManglings{
-    Mangling{R"(: [\[{]\w)", ": [", true}, Mangling{kNumber, ": [{seven: 7}]"},    Mangling{kNumber, ": 1e300"},
-    Mangling{kPath, ": nothing/here"},     Mangling{kPath, ": ../content/config"}, Mangling{kPath, ": *anchor"},
+    Mangling{": ([[{][a-zA-Z0-9])", "[", true},
+    Mangling{kNumber, "[{seven: 7}]"},
+    Mangling{kNumber, "1e300"},
+    Mangling{kPath, "nothing/here"},
+    Mangling{kPath, "../content/config"},
+    Mangling{kPath, "*anchor"},
 };
 
 constexpr std::array kFiles{"config.yaml",
@@ -38,14 +43,25 @@ std::string Read(const fs::path& file) {
     return text.str();
 }
 
+/// Where the pattern's first group matches. (`std::regex` does not compile cleanly under the sanitizers.)
+std::vector<regmatch_t> Matches(const std::string& text, const char* pattern) {
+    regex_t compiled;
+    if (regcomp(&compiled, pattern, REG_EXTENDED) != 0) throw std::invalid_argument(pattern);
+    std::vector<regmatch_t> matches;
+    std::array<regmatch_t, 2> groups{};
+    for (regoff_t at = 0; regexec(&compiled, &text[at], groups.size(), groups.data(), 0) == 0; at += groups[0].rm_eo) {
+        matches.push_back({at + groups[1].rm_so, at + groups[1].rm_eo});
+    }
+    regfree(&compiled);
+    return matches;
+}
+
 /// None if there is nothing of the kind in the text.
 std::optional<std::string> Mangle(const std::string& text, const Mangling& mangling, Random& random) {
-    const std::regex victim(mangling.victim);
-    const std::vector<std::smatch> matches(std::sregex_iterator(text.begin(), text.end(), victim), {});
+    const std::vector<regmatch_t> matches = Matches(text, mangling.victim);
     if (matches.empty()) return std::nullopt;
-    const std::smatch& match = random.Pick(matches);
-    return text.substr(0, match.position()) + mangling.replacement +
-           (mangling.cutsOff ? "" : text.substr(match.position() + match.length()));
+    const regmatch_t& match = random.Pick(matches);
+    return text.substr(0, match.rm_so) + mangling.replacement + (mangling.cutsOff ? "" : text.substr(match.rm_eo));
 }
 
 TEST(MangledContent, IsAnErrorWithItsPlace) {
