@@ -12,6 +12,7 @@ namespace support {
 namespace {
 
 constexpr float kPatienceSeconds = 60;
+constexpr float kHemmedInSeconds = 20;
 constexpr float kWithinReach = 3.5F;
 
 /// What a player who feels stuck would try. Restarting the map is not among them.
@@ -40,6 +41,7 @@ void Monkey::GetBackToWalking() {
     if (_game.CanTap("RewardedAdvert") && Chance(0.7F)) WatchAdvert();
     for (const float start = SecondsPlayed(); !TakeAStep(); Wait(20)) {
         if (SecondsPlayed() - start > kPatienceSeconds) _game.Fail("no control leads back to walking");
+        if (SecondsPlayed() - start > kHemmedInSeconds) _paws.Press("Space", 90);  // up and over whatever is in the way
         std::vector<SceneObject*> ways = _game.ReachableControls();
         std::erase_if(ways, [](const SceneObject* control) { return !LooksLikeAWayOut(*control); });
         if (!ways.empty()) _paws.Touch(_game.MiddleOf(*_random.Pick(ways)), 1);
