@@ -1,5 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
 
@@ -12,6 +14,10 @@ SceneObject::SceneObject(World& world, Scene& scene, SceneObject* parent) : Worl
 SceneObject::~SceneObject() = default;
 
 std::string SceneObject::Path() const { return _parent != nullptr ? _parent->Path() + "/" + Name : Name; }
+
+void SceneObject::SetLayer(Layer layer) {
+    if (std::exchange(_layer, layer) != layer) Moved();  // so that its colliders are filed anew
+}
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
@@ -104,12 +110,10 @@ void SceneObject::Send(const std::function<void(Component&)>& message) {
     }
 }
 
-bool SceneObject::CallAction(std::string_view name) {
-    bool called = false;
+void SceneObject::CallAction(std::string_view name) {
     for (size_t index = 0, count = _components.size(); index < count; ++index) {
-        Guard([&] { called |= _components[index].component->Call(TypeSchema::CallKind::Action, name); });
+        Guard([&] { _components[index].component->Call(TypeSchema::CallKind::Action, name); });
     }
-    return called;
 }
 
 std::vector<SceneObject*>& SceneObject::Siblings() { return _parent != nullptr ? _parent->_children : _scene->_roots; }

@@ -33,7 +33,7 @@ public:
     std::string Path() const;
     Scene& GetScene() const { return *_scene; }
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
 
     /// Its own switch, whatever its parents'.
     bool IsActiveSelf() const { return _activeSelf; }
@@ -142,8 +142,8 @@ public:
 
     /// Gives `message` to each of its created components, enabled or not. An exception is logged, and the rest go on.
     void Send(const std::function<void(Component&)>& message);
-    /// Runs this action on each of its components that describes it. False if none does.
-    bool CallAction(std::string_view name);
+    /// Runs this action on each of its components that describes it. An exception is logged.
+    void CallAction(std::string_view name);
 
     /// Runs game code on behalf of this object: an exception is logged with the object's path, and goes no further.
     void Guard(auto&& code) const {

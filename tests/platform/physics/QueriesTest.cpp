@@ -72,6 +72,8 @@ TEST_F(PhysicsQueries, EveryChangeIsSeenInTheSameFrame) {
     EXPECT_NEAR(topAt(20), 7, 1e-3F);
     crate.Require<BoxCollider>().SetSize(Vec3(2));
     EXPECT_NEAR(topAt(20), 8, 1e-3F);
+    crate.SetLayer(LayerNamed("Prop"));
+    EXPECT_TRUE(physics.Raycast({{20, 10, 0}, -kUp}, 5, LayerMask::Of(LayerNamed("Prop"))));
     crate.Require<BoxCollider>().SetEnabled(false);
     EXPECT_NEAR(topAt(20), 0, 1e-3F);
 }
