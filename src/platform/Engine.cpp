@@ -109,7 +109,7 @@ void Engine::Simulate() {
     systems.physics->Interpolate(clock.StepBlend());
     _world.Run(Phase::Frame);
     systems.scheduler->Update();
-    systems.tweens->Update(clock);
+    systems.tweens->Update(clock.Delta());
     systems.navigation->Update(clock.Delta());
     systems.animation->Update(clock.Delta());
     _world.Run(Phase::LateFrame);
@@ -118,7 +118,6 @@ void Engine::Simulate() {
 
 void Engine::AnimateOverPause() {
     _systems->scheduler->Update();
-    _systems->tweens->Update(_world.Time());
     _systems->animation->UpdatePaused(_world.Time().UnscaledDelta());
 }
 

@@ -42,7 +42,7 @@ private:
     struct Systems;
 
     void Simulate();
-    /// All that moves while the game is paused: what waits, tweens or plays in real time.
+    /// All that moves while the game is paused: what waits for frames, or plays in real time.
     void AnimateOverPause();
     void FollowBackground();
     /// Poses what is to be drawn, and returns what goes over it.

@@ -13,7 +13,6 @@ public:
     Content(std::filesystem::path folder, TypeRegistry types);
     ~Content();
 
-    const std::filesystem::path& Folder() const { return _folder; }
     const TypeRegistry& Types() const { return _types; }
 
     /// The asset at `path`, which is relative to the content folder and has no extension.

@@ -36,8 +36,7 @@ void Job::ThrowUnlessDone() {
 void Job::WaitFor(const Seconds& wait) {
     const Clock& clock = _world.Time();
     _waitingSinceFrame = clock.Frame();
-    _unscaled = wait._unscaled;
-    _wakeTime = (_unscaled ? clock.UnscaledNow() : clock.Now()) + wait._seconds - kRoundingSlack;
+    _wakeTime = clock.Now() + wait._seconds - kRoundingSlack;
     _condition = nullptr;
     _token = wait._token;
 }
@@ -92,7 +91,7 @@ bool Job::HasLostItsOwner() const {
 bool Job::IsWaitOver() const {
     const Clock& clock = _world.Time();
     if (clock.Frame() == _waitingSinceFrame) return false;
-    return _condition ? _condition() : (_unscaled ? clock.UnscaledNow() : clock.Now()) >= _wakeTime;
+    return _condition ? _condition() : clock.Now() >= _wakeTime;
 }
 
 void Job::Resume() {

@@ -56,7 +56,6 @@ private:
 
     uint64_t _waitingSinceFrame = 0;
     double _wakeTime = 0;
-    bool _unscaled = false;
     std::function<bool()> _condition;
     CancellationToken _token;
 };

@@ -38,11 +38,6 @@ Tween Tween::Delayed(float seconds) const {
     return *this;
 }
 
-Tween Tween::Unscaled() const {
-    if (_state) _state->unscaled = true;
-    return *this;
-}
-
 void Tween::Kill() const {
     if (_state) _state->Kill();
 }

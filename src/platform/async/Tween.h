@@ -23,8 +23,6 @@ public:
     Tween Eased(Ease ease) const;
     Tween Along(Curve curve) const;
     Tween Delayed(float seconds) const;
-    /// Plays in real time, on through a pause.
-    Tween Unscaled() const;
 
     /// `handler` is a method of `owner` or any callable; it is not called if the owner is gone by then.
     Tween OnComplete(auto& owner, auto handler) const {

@@ -28,11 +28,11 @@ TweenState& Tweens::Add(const Referable& target, float seconds, TweenState::Prop
     return *_tweens.emplace_back(std::make_unique<TweenState>(target, seconds, std::move(property)));
 }
 
-void Tweens::Update(const Clock& clock) {
+void Tweens::Update(float seconds) {
     for (size_t index = 0, count = _tweens.size(); index < count; ++index) {
         TweenState& tween = *_tweens[index];
         try {
-            if (tween.IsPlaying()) tween.Advance(tween.unscaled ? clock.UnscaledDelta() : clock.Delta());
+            if (tween.IsPlaying()) tween.Advance(seconds);
         } catch (const std::exception& error) {
             tween.Kill();
             LogError("a tween failed: {}", error.what());

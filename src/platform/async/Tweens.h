@@ -7,7 +7,6 @@
 
 #include "platform/async/Ease.h"
 #include "platform/core/Event.h"
-#include "platform/scene/Clock.h"
 
 namespace platform {
 
@@ -27,7 +26,6 @@ public:
     Ease ease = Ease::OutQuad;
     Curve curve;  // in place of the ease, if it has keys
     float delay = 0;
-    bool unscaled = false;
 
     bool IsPlaying() const { return _target.IsAlive(); }
     void Kill() { _target = {}; }
@@ -46,7 +44,7 @@ private:
 class Tweens {
 public:
     TweenState& Add(const Referable& target, float seconds, TweenState::Property property);
-    void Update(const Clock& clock);
+    void Update(float seconds);
     size_t Count() const { return _tweens.size(); }
 
 private:

@@ -11,20 +11,11 @@ class Seconds {
 public:
     explicit Seconds(float seconds, CancellationToken token = {}) : _seconds(seconds), _token(token) {}
 
-protected:
-    bool _unscaled = false;
-
 private:
     friend class Job;
 
     float _seconds;
     CancellationToken _token;
-};
-
-/// The same in real time, which runs on while the game is paused.
-class UnscaledSeconds : public Seconds {
-public:
-    explicit UnscaledSeconds(float seconds) : Seconds(seconds) { _unscaled = true; }
 };
 
 class NextFrame : public Seconds {

@@ -56,8 +56,6 @@ Quat Nlerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
 }
 
-Quat Slerp(const Quat& from, const Quat& to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
-
 Vec3 Normalized(const Vec3& vector) { return IsNearZero(vector) ? Vec3(0) : glm::normalize(vector); }
 
 float DeltaAngle(float from, float to) { return std::remainder(to - from, 360.0F); }

@@ -31,8 +31,6 @@ Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
 float AngleBetween(const Quat& a, const Quat& b);
 /// Normalised linear blend, the short way round; `t` is clamped to 0..1.
 Quat Nlerp(const Quat& from, const Quat& to, float t);
-/// Even-speed blend, the short way round; `t` is clamped to 0..1.
-Quat Slerp(const Quat& from, const Quat& to, float t);
 
 /// The unit vector, or zero for a vector too short to have a direction.
 Vec3 Normalized(const Vec3& vector);

@@ -28,11 +28,9 @@ public:
     const std::optional<Vec3>& Destination() const { return _destination; }
     /// A stopped agent stands, and keeps its destination.
     void SetStopped(bool stopped);
-    bool IsStopped() const { return _isStopped; }
 
     float Speed() const { return speed; }
     void SetSpeed(float unitsPerSecond);
-    float AngularSpeed() const { return angularSpeed; }
     void SetAngularSpeed(float degreesPerSecond);
     /// At scale 1. The room it takes grows with its object, and is never less than its round collider needs.
     float Radius() const { return radius; }

@@ -51,7 +51,6 @@ public:
     float Mass() const { return mass; }
     void SetMass(float kilograms);
 
-    bool UsesGravity() const { return useGravity; }
     void SetUseGravity(bool value);
 
     bool IsKinematic() const { return kinematic; }
@@ -60,7 +59,6 @@ public:
     RigidBodyConstraints Constraints() const { return constraints; }
     void SetConstraints(RigidBodyConstraints value);
 
-    RigidBodyInterpolation Interpolation() const { return interpolation; }
     void SetInterpolation(RigidBodyInterpolation value);
 
     CollisionDetectionMode CollisionDetection() const { return collisionDetection; }
@@ -78,7 +76,6 @@ public:
     void SetVelocity(Vec3 value);
 
     /// Radians a second, about world axes.
-    Vec3 AngularVelocity() const { return _angularVelocity; }
     void SetAngularVelocity(Vec3 value);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/physics/bullet/Pose.h"
 
@@ -12,12 +11,6 @@ namespace platform {
 void SphereCollider::Describe(Schema<SphereCollider>& schema) {
     schema.Base<Collider>();
     schema.Field("radius", &SphereCollider::radius).Above(0);
-}
-
-void SphereCollider::SetRadius(float value) {
-    if (!std::isfinite(value)) return;
-    radius = value;
-    Reshape();
 }
 
 std::shared_ptr<btConvexShape> SphereCollider::MakeShape(Vec3 scale) const {

@@ -10,7 +10,6 @@ public:
     static void Describe(Schema<SphereCollider>& schema);
 
     float Radius() const { return radius; }
-    void SetRadius(float value);
 
 private:
     std::shared_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
