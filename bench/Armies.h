@@ -20,10 +20,10 @@ inline Vec3 PlaceInArmies(int member, int size) {
     constexpr float kSpacing = 1.5F;
     constexpr float kFrontLine = 3;
     const int files = static_cast<int>(std::sqrt(1.3 * size));
-    const int file = member / 2 % files;
+    const int file = member / 2 % files - files / 2;
     const int rank = member / 2 / files;
     const float depth = kFrontLine + static_cast<float>(rank) * kSpacing;
-    return middleOfGreen + Vec3(static_cast<float>(file - files / 2) * kSpacing, 0, IsBlue(member) ? -depth : depth);
+    return middleOfGreen + Vec3(static_cast<float>(file) * kSpacing, 0, IsBlue(member) ? -depth : depth);
 }
 
 }

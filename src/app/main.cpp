@@ -98,6 +98,6 @@ int Run(const CommandLine& commandLine) try {
 int main(int argc, char** argv) {
     platform::PrepareHeap();
     const auto parsed = app::ParseCommandLine(argc, argv);
-    const auto* commandLine = std::get_if<app::CommandLine>(&parsed);
-    return commandLine != nullptr ? app::Run(*commandLine) : std::get<int>(parsed);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    return app::Run(*std::get_if<app::CommandLine>(&parsed));
 }

@@ -106,8 +106,8 @@ TEST_F(PlayerToolsTest, TheToolBarUnfoldsAnnouncesItsCommandsAndFolds) {
     game.Run(0.5F);
     EXPECT_TRUE(canToggle);
     for (const auto* button : {"StayButton", "ComeButton", "FightButton", "AllFightButton"}) game.Click(button);
-    using enum ToolBarAction;
-    EXPECT_THAT(announced, ElementsAre(Idle, WalkToMe, Fight, AllFight));
+    EXPECT_THAT(announced, ElementsAre(ToolBarAction::Idle, ToolBarAction::WalkToMe, ToolBarAction::Fight,
+                                       ToolBarAction::AllFight));
     EXPECT_EQ(stay.LocalScale().x, 1);
     EXPECT_LT(stay.LocalPosition().x, 0);
 

@@ -18,7 +18,7 @@ using testing::StartsWith;
 
 constexpr float kSlack = 0.15F;  // seconds
 
-PlaytestOptions MeadowWithRemoteFile(std::string yaml) {
+PlaytestOptions MeadowWithRemoteFile(const std::string& yaml) {
     return {.scene = "Meadow", .adverts = AdvertSupply::House, .prepare = [yaml](const TempFolder& data, Preferences&) {
                 data.Write("remote-config.yaml", yaml);
             }};

@@ -136,7 +136,8 @@ TEST(Playthrough, EveryCreatureLinesUpAndFallsAtOnce) {
     constexpr int kFiles = 9;
     for (int index = 0; index < std::ssize(entries); ++index) {
         const int rank = index / kFiles;
-        const float across = static_cast<float>(index % kFiles - kFiles / 2) + 0.5F * static_cast<float>(rank % 2);
+        const int file = index % kFiles - kFiles / 2;
+        const float across = static_cast<float>(file) + 0.5F * static_cast<float>(rank % 2);
         lineUp.emplace_back(game.Spawn(*entries[index], Vec3(across * (2 + 0.3F * rank), 0, rank * 5 - 5)));
     }
     game.Wait(1.5F);

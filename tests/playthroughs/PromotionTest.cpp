@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/audio/Audio.h"
 #include "platform/outside/adverts/PromotedGames.h"
 #include "platform/render/Outline.h"

@@ -35,7 +35,7 @@ void OpenVotePanel(Playtest& game) {
     game.Tap("voteCell");
 }
 
-auto ShareOf(std::string item) {
+auto ShareOf(const std::string& item) {
     return [item](Playtest& game) { return std::stoi(game.TextOf(item + "/Share")); };
 }
 

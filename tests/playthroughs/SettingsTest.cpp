@@ -1,11 +1,11 @@
+#include <utility>
+
 #include "platform/outside/adverts/PromotedGames.h"
 #include "support/Playtest.h"
 #include "support/ReportedEvents.h"
 
 namespace support {
 namespace {
-
-using testing::Contains;
 
 void OpenSettings(Playtest& game) {
     game.Wait(1.5F);

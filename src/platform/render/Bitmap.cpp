@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 int Pitch(const Bitmap& bitmap) { return bitmap.width * static_cast<int>(sizeof(Pixel)); }
 
@@ -20,7 +20,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    const Surface surface(stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr, SDL_FreeSurface);
+    const SdlSurface surface(stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr, SDL_FreeSurface);
     if (stream) SDL_RWclose(stream);
     if (!surface || surface->w == 0 || surface->h == 0) throw std::runtime_error("not an SVG drawing with a size");
 
@@ -32,9 +32,9 @@ Bitmap Bitmap::FromSvg(std::string_view svg, int width, int height) {
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                             Pitch(*this), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                                Pitch(*this), SDL_PIXELFORMAT_RGBA32),
+                             SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
 }

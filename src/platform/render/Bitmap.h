@@ -22,8 +22,8 @@ struct Bitmap {
     /// Without a size, the drawing's own is used. Throws if the text is no SVG drawing.
     static Bitmap FromSvg(std::string_view svg, int width = 0, int height = 0);
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
     /// Makes the file's folder if need be. Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

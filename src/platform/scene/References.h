@@ -33,9 +33,9 @@ Component& ReadComponent(const Node& node, const Reading& reading);
 /// A reference to an object, or to a component by its object; `~` for none.
 template <class T>
 void Read(const Node& node, Ref<T>& reference, const Reading& reading) {
-    if (node.IsNull()) {
-        reference = nullptr;
-    } else if constexpr (std::same_as<T, SceneObject>) {
+    reference = nullptr;
+    if (node.IsNull()) return;
+    if constexpr (std::same_as<T, SceneObject>) {
         reference = ReadObject(node, reading);
     } else if constexpr (std::same_as<T, Component>) {
         reference = static_cast<T&>(ReadComponent(node, reading));

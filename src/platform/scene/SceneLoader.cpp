@@ -1,5 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/scene/ObjectBuilder.h"
 #include "platform/scene/SceneFile.h"

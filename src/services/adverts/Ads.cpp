@@ -1,5 +1,7 @@
 #include "services/adverts/Ads.h"
 
+#include <utility>
+
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "services/adverts/AdInit.h"

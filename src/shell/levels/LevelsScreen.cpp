@@ -1,5 +1,7 @@
 #include "shell/levels/LevelsScreen.h"
 
+#include <utility>
+
 #include "shell/levels/LevelButton.h"
 
 namespace shell {

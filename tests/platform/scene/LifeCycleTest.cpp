@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "support/TestWorld.h"
 
 namespace support {

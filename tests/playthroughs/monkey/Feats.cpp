@@ -1,5 +1,7 @@
 #include "playthroughs/monkey/Feats.h"
 
+#include <utility>
+
 #include "creatures/health/CreatedObjectHealth.h"
 #include "platform/audio/Audio.h"
 #include "platform/outside/adverts/FullScreenAdvert.h"

@@ -1,6 +1,7 @@
 #include "platform/outside/adverts/FullScreenAdvert.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/scene/World.h"
 #include "platform/ui/widgets/Slider.h"

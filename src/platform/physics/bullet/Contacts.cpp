@@ -3,6 +3,8 @@
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include <utility>
+
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/bullet/Actor.h"
