@@ -47,7 +47,7 @@ TEST_P(EveryVehicle, ScalesInWithoutAHopAndIsDeletedWithoutATrace) {
     vehicle.Require<creatures::IDamageble>().TakeDamage(1e5F, nullptr, nullptr);  // no shelling costs it its hull
     garage.AimAt(kUp * 1.1F);
     garage.Click("DeleteButton");
-    garage.Run(1);
+    garage.Run(2);  // until the puff has gone too
     EXPECT_EQ(garage->ObjectCount(), objectsBefore);
 }
 
