@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+constexpr int kLargestPortrait = 1024;  // pixels
+
 Vec4 BorderOf(const std::string& svg) {
     constexpr std::string_view kAttribute = "data-border=\"";
     const std::size_t start = svg.find(kAttribute);
@@ -27,7 +29,7 @@ Vec4 BorderOf(const std::string& svg) {
 
 void Portrait::Describe(Schema<Portrait>& schema) {
     schema.Field("model", &Portrait::model).Required();
-    schema.Field("size", &Portrait::size).AtLeast(1);
+    schema.Field("size", &Portrait::size).AtLeast(1).AtMost(kLargestPortrait);
     schema.Field("yaw", &Portrait::yaw);
     schema.Field("pitch", &Portrait::pitch);
     schema.Field("zoom", &Portrait::zoom).Above(0);
