@@ -30,7 +30,11 @@ Random& Component::GetRandom() const { return GetWorld().GetRandom(); }
 void Component::WatchTransform(bool watch) {
     if (_watchesTransform == watch) return;
     _watchesTransform = watch;
-    _object->_ownWatchers += watch ? 1 : -1;
+    if (watch) {
+        _object->_watchers.push_back(this);
+    } else {
+        std::erase(_object->_watchers, this);
+    }
     _object->CountWatchers(watch ? 1 : -1);
 }
 

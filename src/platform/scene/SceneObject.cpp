@@ -185,16 +185,16 @@ void SceneObject::Wake(const std::vector<Component*>& components) {
 void SceneObject::Place() const {
     _placed = _parent != nullptr ? _parent->WorldTransform() * _local : _local;
     _placedIsStale = false;
+    if (_parent != nullptr) _parent->_hasPlacedChild = true;
 }
 
 void SceneObject::Moved() {
     if (_placedIsStale && _watchersFromHereDown == 0) return;
     _placedIsStale = true;
-    for (SceneObject* child : _children) child->Moved();
-    if (_ownWatchers == 0) return;
-    for (const Attached& attached : _components) {
-        if (attached.component->_watchesTransform) attached.component->OnTransformChanged();
+    if (std::exchange(_hasPlacedChild, false) || _watchersFromHereDown > std::ssize(_watchers)) {
+        for (SceneObject* child : _children) child->Moved();
     }
+    for (Component* watcher : _watchers) watcher->OnTransformChanged();
 }
 
 void SceneObject::ThrowMissing(const std::type_info& type) const {

@@ -203,13 +203,14 @@ private:
 
     Transform _local;
     mutable Transform _placed;
-    mutable bool _placedIsStale = true;  // and then so is every object's below it
+    mutable bool _placedIsStale = true;    // and then so is every object's below it
+    mutable bool _hasPlacedChild = false;  // without one, a move need not visit the children
     bool _activeSelf = true;
     bool _active = false;
     bool _dying = false;
-    int _ownWatchers = 0;
     int _watchersFromHereDown = 0;
     SceneObject* _parent = nullptr;
+    std::vector<Component*> _watchers;
     std::vector<SceneObject*> _children;
     std::vector<Attached> _components;
     Scene* _scene;
