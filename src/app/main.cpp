@@ -82,22 +82,22 @@ void Play(const CommandLine& commandLine) {
     if (!commandLine.screenshot.empty()) engine.Screenshot().SavePng(commandLine.screenshot);
 }
 
-int Run(const CommandLine& commandLine) try {
+int Run(const CommandLine& commandLine) {
     if (commandLine.checkContent) return CheckContentFolder(commandLine.contentFolder);
     const ErrorWatch errors;
     Play(commandLine);
     return commandLine.frames && errors.sawError ? EXIT_FAILURE : EXIT_SUCCESS;
-} catch (const std::exception& failure) {
-    LogError("{}", failure.what());
-    return EXIT_FAILURE;
 }
 
 }
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     platform::PrepareHeap();
     const auto parsed = app::ParseCommandLine(argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-    return app::Run(*std::get_if<app::CommandLine>(&parsed));
+    return app::Run(std::get<app::CommandLine>(parsed));
+} catch (const std::exception& failure) {
+    platform::Log(platform::LogLevel::Error, failure.what());
+    return EXIT_FAILURE;
 }
