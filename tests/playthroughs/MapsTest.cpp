@@ -36,6 +36,32 @@ TEST(Playthrough, ClimbingTheFortressWall) {
     game.Screenshot("fortress-wall");
 }
 
+TEST(Playthrough, LookingRoundTown) {
+    for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{2400, 1080}, PixelSize{1024, 768}}) {
+        Playtest game({.scene = "Town", .screenSize = size});
+        game.Wait(1);
+        game.ExpectTidyScreen();
+        game.Screenshot(fmt::format("town-street-{}x{}", size.width, size.height));
+
+        const HeldFinger thrust = game.Hold("JetpackButton");
+        game.WaitUntil("the player is over the rooftops", [&] { return game.Player().Position().y > 24; });
+        game.AimAt(Vec3(0, 0, 64));
+        game.Screenshot(fmt::format("town-square-{}x{}", size.width, size.height));
+        game.AimAt(Vec3(-40, 0, -37));
+        game.Screenshot(fmt::format("town-airstrip-{}x{}", size.width, size.height));
+    }
+
+    // Wings 9 across may take off from anywhere on the strip, and climb along it.
+    Playtest game({.scene = "Town"});
+    game.Step(2);
+    for (const float side : {-4.5F, 0.0F, 4.5F}) {
+        for (const float height : {0.3F, 2.0F, 6.0F}) {
+            const Vec3 start{-78, height, -37 + side};
+            EXPECT_FALSE(game.Get<Physics>().Raycast({start, kRight}, 156)) << side << " at " << height;
+        }
+    }
+}
+
 TEST(Maps, EachHasAnOpenFieldAheadAndNoWayOut) {
     constexpr float kHighestFlight = 80;
     constexpr float kFarthestWall = 500;
