@@ -1,3 +1,4 @@
+#include "creatures/CreatedEntityObjectMovement.h"
 #include "creatures/badges/CreatedObjectLevel.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
@@ -140,8 +141,15 @@ TEST(Playthrough, EveryCreatureLinesUpAndFallsAtOnce) {
         const float across = static_cast<float>(file) + 0.5F * static_cast<float>(rank % 2);
         lineUp.emplace_back(game.Spawn(*entries[index], Vec3(across * (2 + 0.3F * rank), 0, rank * 5 - 5)));
     }
+    // The bosses tower at the back. Each goes for the player at once, so they are tuned to stand still.
+    const auto bosses = game.EntriesOf(Kind::Boss);
+    for (int index = 0; index < std::ssize(bosses); ++index) {
+        const float across = static_cast<float>(index) - static_cast<float>(bosses.size() - 1) / 2;
+        lineUp.emplace_back(game.Spawn(*bosses[index], Vec3(across * 7, 0, 17)));
+        lineUp.back()->Movement->UpdateValues(0);
+    }
     game.Wait(1.5F);
-    game.Photograph("creatures-line-up", kMiddleOfGreen + kUp, {0, 9, -19});
+    game.Photograph("creatures-line-up", kMiddleOfGreen + kUp * 2.5F, {0, 8, -19});
 
     for (const Ref<CreatedObject>& creature : lineUp) creature->Health->Death();
     game.Wait(0.45F);
