@@ -22,7 +22,8 @@ namespace model {
 namespace {
 
 constexpr float kOutlineWidth = 5;
-constexpr float kVoiceReach = 22;
+constexpr float kVoiceReach = 30;
+constexpr float kVoiceVolume = 0.8F;  // keeps the blows of a crowd above its voices
 
 void Show(const Ref<SceneObject>& particle, bool shown) {
     if (particle) particle->SetActive(shown);
@@ -82,6 +83,7 @@ void CreatedObject::SetupAudioSource(const AudioClip* clip) {
     _source->Positional = true;
     _source->Rolloff = Rolloff::Linear;
     _source->MaxDistance = kVoiceReach;
+    _source->Volume = kVoiceVolume;
     creatures::StartVoice(*_source, clip);
 }
 

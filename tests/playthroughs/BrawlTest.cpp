@@ -1,7 +1,11 @@
+#include "creatures/CreatedEntityObjectMovement.h"
 #include "creatures/badges/CreatedObjectLevel.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
 #include "player/tools/GravityGunRaycast.h"
 #include "shell/scopes/GameLifetimeScope.h"
 #include "support/Arena.h"
@@ -18,6 +22,16 @@ using Team = model::CreatedObjectTeamType;
 
 const Vec3 kMiddleOfGreen(0, 0, 12);
 constexpr double kSecondsUntilGone = 6.3;
+
+/// How far a creature keeps others from its middle, across the ground.
+float BodyRadius(const CreatedObject& creature) {
+    const Collider* body = creature.Collider.Get();
+    float radius = 0;
+    if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(body)) radius = capsule->Radius();
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(body)) radius = sphere->Radius();
+    if (const auto* box = dynamic_cast<const BoxCollider*>(body)) radius = std::min(box->Size().x, box->Size().z) / 2;
+    return radius * creature.Object().Scale().x;
+}
 
 /// The Meadow, and the means to fill it.
 class Battlefield : public Playtest {
@@ -92,15 +106,35 @@ TEST(Playthrough, Brawl) {
     player::GravityGunRaycast::OnAllFightAction.Raise();
     game.Wait(3);
     game.Photograph("brawl-height", kMiddleOfGreen + kUp, ringside);
+    // The living stand on the ground, and no two of them in one place.
+    const auto checkFighters = [&] {
+        const auto& fighters = registry.TeamEntityObjects();
+        for (size_t index = 0; index < fighters.size(); ++index) {
+            const Vec3 position = fighters[index]->Object().Position();
+            if (std::abs(position.y) > 0.15F) game.Fail("a fighter has left the ground");
+            for (size_t other = index + 1; other < fighters.size(); ++other) {
+                // A crowd may squeeze, but never so far that one stands half inside another.
+                const float gap = glm::length(Flattened(fighters[other]->Object().Position() - position));
+                if (gap < 0.5F * (BodyRadius(*fighters[index]) + BodyRadius(*fighters[other]))) {
+                    game.Fail(fmt::format("{} and {} stand inside each other",
+                                          fighters[index]->CurrentObjectData->ModelName(),
+                                          fighters[other]->CurrentObjectData->ModelName()));
+                }
+            }
+        }
+    };
     game.WaitUntil(
-        "eight have fallen", [&] { return deaths >= 8; }, 30);
+        "eight have fallen",
+        [&] {
+            checkFighters();
+            return deaths >= 8;
+        },
+        30);
     game.Wait(0.4F);
     game.Photograph("brawl-fallen", kMiddleOfGreen + kUp, ringside);
 
     const auto isDecided = [&] {
-        for (const Ref<CreatedObject>& fighter : registry.TeamEntityObjects()) {
-            if (std::abs(fighter->Object().Position().y) > 0.15F) game.Fail("a fighter has left the ground");
-        }
+        checkFighters();
         return registry.BlueEntityObjects().empty() || registry.RedEntityObjects().empty();
     };
     game.WaitUntil("one side is left", isDecided, 180);
@@ -140,8 +174,15 @@ TEST(Playthrough, EveryCreatureLinesUpAndFallsAtOnce) {
         const float across = static_cast<float>(file) + 0.5F * static_cast<float>(rank % 2);
         lineUp.emplace_back(game.Spawn(*entries[index], Vec3(across * (2 + 0.3F * rank), 0, rank * 5 - 5)));
     }
+    // The bosses tower at the back. Each goes for the player at once, so they are tuned to stand still.
+    const auto bosses = game.EntriesOf(Kind::Boss);
+    for (int index = 0; index < std::ssize(bosses); ++index) {
+        const float across = static_cast<float>(index) - static_cast<float>(bosses.size() - 1) / 2;
+        lineUp.emplace_back(game.Spawn(*bosses[index], Vec3(across * 7, 0, 17)));
+        lineUp.back()->Movement->UpdateValues(0);
+    }
     game.Wait(1.5F);
-    game.Photograph("creatures-line-up", kMiddleOfGreen + kUp, {0, 9, -19});
+    game.Photograph("creatures-line-up", kMiddleOfGreen + kUp * 2.5F, {0, 8, -19});
 
     for (const Ref<CreatedObject>& creature : lineUp) creature->Health->Death();
     game.Wait(0.45F);

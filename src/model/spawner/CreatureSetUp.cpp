@@ -111,8 +111,9 @@ void CreatedObjectFactory::SetUpEntity(const Spawning& spawning) {
     damageFlag.Setup();
     Reshape(body.Require<CapsuleCollider>(), entry.ObjectCapsuleCollider);
 
+    const CreatedObject::Parts parts = creature.Finish(_settings, outline, *_objectCollection);
     _objectCollection->AddEntity(root);
-    root.SetUp(entry, creature.Finish(_settings, outline, *_objectCollection));
+    root.SetUp(entry, parts);
     if (entry.IsItTunling) TunlingsAudioController::MusicUpdate();
 }
 
@@ -174,8 +175,9 @@ void CreatedObjectFactory::SetUp2DEntity(const Spawning& spawning) {
     creature.SetUpFighting(entry.MovementSettings, entry.AttackSettings, player);
     creature.SetUpAnimator(driver);
 
+    const CreatedObject::Parts parts = creature.Finish(_settings, outline, *_objectCollection);
     _objectCollection->AddEntity(root);
-    root.SetUp(entry, creature.Finish(_settings, outline, *_objectCollection));
+    root.SetUp(entry, parts);
     if (entry.IsItTunling) TunlingsAudioController::MusicUpdate();
 }
 
