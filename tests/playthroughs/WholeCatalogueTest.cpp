@@ -1,6 +1,7 @@
 #include <set>
 
 #include "model/CreatedObject.h"
+#include "model/PlayableCreature.h"
 #include "platform/physics/Collider.h"
 #include "player/tools/PlayerDragging.h"
 #include "player/weapons/PlayerWeaponInventory.h"
@@ -112,9 +113,12 @@ private:
         game.Wait(3);
     }
 
+    /// Every creature but a boss may be taken over, and nothing else.
     void TryToTakeOver(const SceneObject& thing) {
         Face(thing);
-        if (!game.CanTap("TakeControlButton")) return;
+        const bool isCreature = model::IsPlayableCreature(_chosen->GetCreatedObjectType());
+        EXPECT_EQ(game.CanTap("TakeControlButton"), isCreature);
+        if (!isCreature) return;
         game.Tap("TakeControlButton");
         game.PressKey("W", 0.3F);
         game.Tap("StrikeButton");
