@@ -47,6 +47,8 @@ TEST_F(Program, SaysWhatIsWrongAndFails) {
         {"game --scene Meadow --frames 1 --command Player:Dance", "no command 'Player:Dance'"},
         {"game --frames 1 --screenshot script/picture.png", "script"},
         {"game --content broken --frames 1", "Only.yaml:1:"},
+        {"game --content broken --check-content", "scenes/Only.yaml:1:25: expected a component type"},
+        {"game --content nowhere --check-content", "nowhere"},
     };
     for (const auto& [script, complaint] : cases) {
         SCOPED_TRACE(script);

@@ -38,6 +38,29 @@ struct Worker : Component {
         co_await wait;
     }
 
+    /// Does `deed` on its second frame, and notes how far it comes.
+    Task Meddle(std::shared_ptr<std::string> notes, std::function<void()> deed) {
+        co_await NextFrame();
+        deed();
+        *notes += 'a';
+        co_await NextFrame();
+        *notes += 'b';
+    }
+
+    Routine MeddleAsRoutine(std::shared_ptr<std::string> notes, std::function<void()> deed) {
+        co_await NextFrame();
+        deed();
+        *notes += 'a';
+        co_await NextFrame();
+        *notes += 'b';
+    }
+
+    Task AwaitThen(Task other, std::function<void()> deed) {
+        co_await other;
+        deed();
+        trace += "after";
+    }
+
     Task GrowThenNote() {
         co_await TweenScale(Object(), 2, 0.5F);
         trace += "grown";
@@ -45,8 +68,10 @@ struct Worker : Component {
 };
 
 struct Tasks : testing::Test {
+    Worker& AddWorker(const std::string& name) { return world->CreateObject(name).AddComponent<Worker>(); }
+
     TestWorld world;
-    Worker& worker = world->CreateObject("Bench").AddComponent<Worker>();
+    Worker& worker = AddWorker("Bench");
 };
 
 TEST_F(Tasks, ARoutineEndsWithItsObjectsActivityAndATaskOnlyWithItsOwner) {
@@ -71,6 +96,78 @@ TEST_F(Tasks, ARoutineEndsWithItsObjectsActivityAndATaskOnlyWithItsOwner) {
     world.Run(2);
     EXPECT_EQ(*ticks, 4);
     EXPECT_EQ(ticks.use_count(), 1) << "the coroutine was not freed";
+}
+
+TEST_F(Tasks, ACoroutineMayDestroyOrSwitchOffWhatItRunsOnMidway) {
+    struct Case {
+        const char* deed;
+        bool isRoutine;
+        const char* trace;
+        bool awaiterWakes;
+    };
+    const Case cases[] = {
+        {"destroys its object", false, "a", false},    {"destroys its component", false, "a", false},
+        {"switches its object off", true, "a", false}, {"switches its object off", false, "ab", true},
+        {"destroys its awaiter", false, "ab", false},  {"destroys a parent and spawns a child", true, "a", false},
+    };
+    for (const auto& [deed, isRoutine, trace, awaiterWakes] : cases) {
+        SCOPED_TRACE(fmt::format("{} as a {}", deed, isRoutine ? "routine" : "task"));
+        SceneObject& holder = world->CreateObject("Holder");
+        Worker& meddler = AddWorker("Meddler");
+        meddler.Object().SetParent(&holder);
+        Worker& awaiter = AddWorker("Awaiter");
+        const auto notes = std::make_shared<std::string>();
+        const std::map<std::string_view, std::function<void()>> deeds = {
+            {"destroys its object", [&] { meddler.Object().Destroy(); }},
+            {"destroys its component", [&] { meddler.Destroy(); }},
+            {"switches its object off", [&] { meddler.Object().SetActive(false); }},
+            {"destroys its awaiter", [&] { awaiter.Object().Destroy(); }},
+            {"destroys a parent and spawns a child",
+             [&] {
+                 holder.Destroy();
+                 world->CreateObject("Child", &meddler.Object()).AddComponent<Worker>().Meddle(notes, [] {});
+                 holder.SetActive(false);
+             }},
+        };
+        const Ref<SceneObject> holding = holder;
+        const Ref<Worker> waiting = awaiter;
+        const Task meddling =
+            isRoutine ? meddler.MeddleAsRoutine(notes, deeds.at(deed)) : meddler.Meddle(notes, deeds.at(deed));
+        bool awaiterWoke = false;
+        awaiter.AwaitThen(meddling, [&] { awaiterWoke = true; });
+        world.Step(4);
+        EXPECT_EQ(*notes, trace);
+        EXPECT_NE(meddling.Status(), TaskStatus::Running);
+        EXPECT_EQ(awaiterWoke, awaiterWakes);
+        if (holding) holding->Destroy();
+        if (waiting) waiting->Object().Destroy();
+        world.Step();
+    }
+    EXPECT_EQ(world->ObjectCount(), 1U);
+}
+
+TEST_F(Tasks, ThoseWokenByOneEndMayCancelEachOtherAndStartMore) {
+    const auto notes = std::make_shared<std::string>();
+    const Task first = worker.Meddle(notes, [] {});
+    const Task later = worker.Meddle(notes, [] {});
+    Worker& second = AddWorker("Second");
+    Task cancelled;
+    int starts = 0;
+    const Task waking = worker.AwaitThen(first, [&] {
+        cancelled.Cancel();
+        second.Object().Destroy();
+        for (; starts < 100; ++starts) worker.AwaitThen(later, [] {});
+    });
+    bool secondWoke = false;
+    cancelled = second.AwaitThen(first, [&] { secondWoke = true; });
+    world.Step(4);
+    EXPECT_EQ(waking.Status(), TaskStatus::Done);
+    EXPECT_EQ(cancelled.Status(), TaskStatus::Cancelled);
+    EXPECT_FALSE(secondWoke);
+    EXPECT_EQ(*notes, "aabb");
+    std::string afters;
+    for (int count = 0; count <= starts; ++count) afters += "after";
+    EXPECT_EQ(worker.trace, afters) << "the first one's, and those of all it started";
 }
 
 TEST_F(Tasks, AnErrorReachesTheAwaiterAndIsLoggedOnce) {

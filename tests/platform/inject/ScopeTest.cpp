@@ -35,6 +35,51 @@ struct Stall : Component, IInjectable {
     Purse* purse = nullptr;
 };
 
+/// Notes when it is made, started and ended.
+struct Noted : IStartable {
+    explicit Noted(std::string name) : _name(std::move(name)) { trace.push_back(_name + " made"); }
+    ~Noted() override { trace.push_back(_name + " ended"); }
+    void Start() override { trace.push_back(_name + " starts"); }
+    std::string _name;
+};
+
+struct Till : Noted {
+    explicit Till(IMint&) : Noted("till") {}
+};
+
+struct Clerk : Noted {
+    explicit Clerk(Till& till) : Noted("clerk"), till(till) {}
+    Till& till;
+};
+
+struct PriceList {};
+struct Egg;
+struct Chicken {
+    explicit Chicken(Egg&) {}
+};
+struct Egg {
+    explicit Egg(Chicken&) {}
+};
+
+const PriceList kPrices;
+
+struct ShopScope : LifetimeScope {
+    static void Describe(Schema<ShopScope>& schema) { schema.Base<LifetimeScope>(); }
+
+    void Configure(ContainerBuilder& builder) override {
+        builder.Register<Clerk, Till>(Sharing::PerScope);  // it starts first, though it needs the till
+        builder.Register<Till, IMint>(Sharing::Single);
+        builder.RegisterInstance(kPrices);
+        builder.Register<Chicken, Egg>(Sharing::Single);
+        builder.Register<Egg, Chicken>(Sharing::Single);
+        builder.AfterBuild([](Container&) { trace.emplace_back("first step"); });
+        builder.AfterBuild([](Container& container) {
+            trace.emplace_back("second step");
+            container.Resolve<Till>();
+        });
+    }
+};
+
 struct RootScope : LifetimeScope {
     void Configure(ContainerBuilder& builder) override {
         builder.Register<Mint>(Sharing::Single).As<IMint>();
@@ -61,13 +106,16 @@ struct MarketScope : LifetimeScope {
 struct SceneScopes : testing::Test {
     SceneScopes() {
         trace.clear();
-        folder.Write("config.yaml", "world: {scenes: [Root, Market, Empty, Broken]}");
+        folder.Write("config.yaml", "world: {scenes: [Root, Market, Empty, Broken, Shop]}");
         folder.Write("scenes/Root.yaml", "{persistent: true, objects: [components: [RootScope]]}");
         folder.Write("scenes/Market.yaml", "objects: [components: [MarketScope, Stall]]");
         folder.Write("scenes/Empty.yaml", "objects: [components: [MarketScope]]");
+        folder.Write("scenes/Shop.yaml", R"(objects:
+  - components: [ShopScope: {autoInjectObjects: [Shelf]}]
+  - {name: Shelf, active: false, children: [components: [Stall]]})");
         folder.Write("scenes/Broken.yaml", "objects: [components: [Stall: {size: 1}]]");
         TypeRegistry types;
-        types.Add<RootScope, MarketScope, Stall>();
+        types.Add<RootScope, MarketScope, ShopScope, Stall>();
         world.emplace(TestWorldOptions{types, folder.Path()});
         Scenes().Load(0);
         world->Step();
@@ -108,7 +156,7 @@ TEST_F(SceneScopes, ThePersistentScopeOutlivesSingleLoadsAndStaysTheParent) {
 TEST_F(SceneScopes, AFailedLoadIsReportedAndABrokenFileLeavesTheGameWhereItWas) {
     const ExpectedErrors errors;
     EXPECT_THAT([&] { Scenes().Load("Moon"); },
-                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Root, Market, Empty, Broken")));
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Root, Market, Empty, Broken, Shop")));
     Scenes().Load("Market");
     Scenes().Load("Broken");
     const Task entering = root->Enter(2);
@@ -116,6 +164,23 @@ TEST_F(SceneScopes, AFailedLoadIsReportedAndABrokenFileLeavesTheGameWhereItWas) 
     EXPECT_EQ(entering.Status(), TaskStatus::Failed);
     EXPECT_EQ(Scenes().Active().Name(), "Market");
     EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("scenes/Broken.yaml:1:"), HasSubstr("Empty has no Stall")));
+}
+
+TEST_F(SceneScopes, AScopeRunsItsStepsInTheirOrderAndEndsWhatItMadeYoungestFirst) {
+    Scenes().Load("Shop");
+    world->Step();
+    EXPECT_THAT(trace, ElementsAre("first step", "second step", "till made", "injected", "clerk made", "clerk starts",
+                                   "till starts"));
+    Container& container = (*world)->FindComponent<ShopScope>()->GetContainer();
+    EXPECT_EQ(&container.Resolve<Clerk>().till, &container.Resolve<Till>());
+    EXPECT_EQ(&container.Resolve<const PriceList>(), &kPrices);
+    EXPECT_EQ((*world)->FindComponent<Stall>(Search::IncludeInactive)->mint, &container.Resolve<IMint>());
+    EXPECT_THAT([&] { container.Resolve<Egg>(); }, testing::ThrowsMessage<std::logic_error>(HasSubstr("itself")));
+
+    trace.clear();
+    Scenes().Unload(4);
+    world->Step();
+    EXPECT_THAT(trace, ElementsAre("clerk ended", "till ended"));
 }
 
 }
