@@ -57,12 +57,15 @@ TEST_F(Program, SaysWhatIsWrongAndFails) {
     }
 }
 
-TEST_F(Program, ComplainsOnceOfAMissingDisplayOrAnUnwritableFolder) {
+TEST_F(Program, ComplainsOnceOfAMissingDisplayOrGLOrAnUnwritableFolder) {
     const auto isOneLineWith = [](const char* words) {
         return testing::AllOf(HasSubstr(words), testing::Contains('\n').Times(1));
     };
     EXPECT_GT(Run("game"), 0);
     EXPECT_THAT(Read("output"), isOneLineWith("no display"));
+    // With no EGL driver to be found, no GL context can be made even off screen.
+    EXPECT_GT(Run("__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere.json game --frames 1 --screenshot picture.png"), 0);
+    EXPECT_THAT(Read("output"), isOneLineWith("OpenGL ES 3.0 is not available"));
     EXPECT_EQ(Run("data=script/folder game --scene Meadow --frames 60"), 0);
     EXPECT_THAT(Read("output"), isOneLineWith("cannot be saved"));
 }

@@ -51,6 +51,7 @@ TEST_F(PlayerHealthTest, DiesOnceAndComesBackWholeAtTheStartAfterFiveSeconds) {
     EXPECT_EQ(game.Part("DeathScreen/Clock/Label").Require<Text>().GetText(), "4");
     EXPECT_FALSE(game.Get<PlayerMovement>().IsEnabled());
     EXPECT_FALSE(game.Get<PlayerWeaponInventory>().IsEnabled());
+    EXPECT_FALSE(game.Shows("JetpackButton"));
 
     game.Run(4.4F);
     EXPECT_TRUE(PlayerHealth::IsDeadFlag());
@@ -59,6 +60,7 @@ TEST_F(PlayerHealthTest, DiesOnceAndComesBackWholeAtTheStartAfterFiveSeconds) {
     EXPECT_EQ(health.Health(), full);
     EXPECT_EQ(DeathScreenScale(), 0);
     EXPECT_TRUE(game.Get<PlayerMovement>().IsEnabled());
+    EXPECT_TRUE(game.Shows("JetpackButton"));
     EXPECT_THAT(game.Body().Position(), support::IsNear({0, 0, -10}, 0.1F));
 }
 

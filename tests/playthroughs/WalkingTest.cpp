@@ -48,7 +48,7 @@ TEST(Playthrough, Walking) {
 }
 
 TEST(Playthrough, WalkingOnScreensOfOtherShapes) {
-    for (const PixelSize size : {PixelSize{2400, 1080}, PixelSize{600, 900}}) {
+    for (const PixelSize size : {PixelSize{2400, 1080}, PixelSize{1024, 768}, PixelSize{600, 900}}) {
         Playtest game({.scene = "Meadow", .screenSize = size});
         game.Wait(1);
         game.ExpectTidyScreen();
@@ -57,7 +57,7 @@ TEST(Playthrough, WalkingOnScreensOfOtherShapes) {
         game.WalkTo(game.Player().Position() + Vec3(2, 0, 4));
         const HeldFinger thrust = game.Hold("JetpackButton");
         game.Wait(4);
-        game.AimAt(Vec3(0, 0, 10));
+        game.AimAt(Vec3(0, 0, 45));  // over the green to the village
         game.Screenshot(fmt::format("meadow-air-{}x{}", size.width, size.height));
     }
 }
