@@ -48,6 +48,12 @@ TEST(Playthrough, Settings) {
     EXPECT_TRUE(game.Get<Device>().IsQuitting());
     game.Restart();
     EXPECT_TRUE(game.IsShown("ConsentQuestion"));
+
+    game.Tap("AcceptConsent");
+    game.Tap("MapCards/Town");
+    game.WaitForScene("Town");
+    OpenSettings(game);
+    EXPECT_EQ(game.TextOf("Settings/Panel/Title"), "Ayarlar");
 }
 
 TEST(Playthrough, SettingsLinks) {

@@ -98,7 +98,8 @@ public:
     Vec2 MiddleOf(const SceneObject& control);
     /// What the first text at or below the object reads.
     std::string TextOf(std::string_view name);
-    /// Fails the test for each text that spills out of its place, and each control that is not wholly on the screen.
+    /// Fails the test for each text that spills out of its place, each control that is not wholly on the screen, and
+    /// each that the banner covers.
     void ExpectTidyScreen();
 
     /// Puts a finger on a control, until the result is lifted or destroyed. As a player would, it gives the control a

@@ -33,15 +33,30 @@ std::string Playtest::TextOf(std::string_view name) {
 }
 
 void Playtest::ExpectTidyScreen() {
-    for (const Text* text : Get<Ui>().OverflowingTexts()) {
+    Ui& ui = Get<Ui>();
+    for (const Text* text : ui.OverflowingTexts()) {
         ADD_FAILURE() << text->Object().Path() << " has no room for '" << text->GetText() << "'";
     }
     const Rect screen{Vec2(-1), Get<Device>().ScreenSize() + Vec2(1)};  // a pixel to spare, for rounding
+    const auto strips = Named("Banner/Strip");
+    const auto shownStrip = std::ranges::find_if(
+        strips, [&ui](const SceneObject* strip) { return strip->IsActive() && ui.ScreenRectOf(*strip).has_value(); });
+    const SceneObject* banner = shownStrip != strips.end() ? *shownStrip : nullptr;
     for (Component* component : FindAll<Component>()) {
         if (component->As<PointerHandler>() == nullptr) continue;
-        const std::optional<Rect> rect = Get<Ui>().ScreenRectOf(component->Object());
-        if (rect && !rect->IsEmpty() && rect->Intersection(screen) != *rect) {
-            ADD_FAILURE() << component->Object().Path() << " reaches off the screen";
+        const SceneObject& control = component->Object();
+        const std::optional<Rect> rect = ui.ScreenRectOf(control);
+        if (!rect || rect->IsEmpty()) continue;
+        if (rect->Intersection(screen) != *rect) ADD_FAILURE() << control.Path() << " reaches off the screen";
+
+        // A field behind the whole screen, as the one that looks around, is under the banner by design.
+        const Rect whole{Vec2(0), Get<Device>().ScreenSize()};
+        if (banner == nullptr || &control == banner || rect->Intersection(whole) == whole) continue;
+        const Rect covered = rect->Intersection(*ui.ScreenRectOf(*banner));
+        if (covered.IsEmpty()) continue;
+        const SceneObject* hit = ui.ControlAt((covered.min + covered.max) / 2.0F);
+        if (hit != nullptr && (hit == banner || hit->IsUnder(*banner))) {
+            ADD_FAILURE() << "the banner covers " << control.Path();
         }
     }
 }
