@@ -10,6 +10,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "player/health/PlayerHealth.h"
 #include "services/adverts/TimerAds.h"
+#include "support/LoggedLines.h"
 #include "support/Playtest.h"
 
 namespace support {
@@ -82,10 +83,14 @@ TEST(Playthrough, Bosses) {
     AwaitBoss(game);  // one that is left alive comes again
     game.Restart("Fortress");
     EXPECT_EQ(game.TextOf("BossNumber"), "#2");
+    const LoggedLines log;
+    const auto timesAsked = [&] { return std::ranges::count(log.lines, "ReviewAsked"); };
     EXPECT_EQ(DefeatNextBoss(game), "baron-crash");
+    EXPECT_EQ(timesAsked(), 1) << "for a review, at each boss's death";
     EXPECT_EQ(DefeatNextBoss(game), "big-baby");
     EXPECT_EQ(game.TextOf("BossNumber"), "#1");
     EXPECT_EQ(DefeatNextBoss(game), "king-chomp");
+    EXPECT_EQ(timesAsked(), 3);
 }
 
 /// Whether a band of brawlers on the blue side, sent to fight, brings down the boss at this place in the order.
