@@ -42,7 +42,7 @@ void AddOptions(CLI::App& parser, CommandLine& into) {
         ->option_text("N");
     parser.add_option("--screenshot", into.screenshot, "Save the last frame as a PNG")->option_text("FILE");
     parser.add_option("--command", into.designerCommands, "Run a designer's command on the loaded scene")
-        ->option_text("OBJECT:TITLE");
+        ->option_text("OBJECT/PATH:TITLE");
     parser.add_option("--content", into.contentFolder, "Use another content folder")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");

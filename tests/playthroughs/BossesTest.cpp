@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <utility>
 
+#include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
 #include "model/CreatedObject_SO.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/widgets/Image.h"
 #include "player/health/PlayerHealth.h"
 #include "services/adverts/TimerAds.h"
+#include "support/LoggedLines.h"
 #include "support/Playtest.h"
 
 namespace support {
@@ -80,10 +83,52 @@ TEST(Playthrough, Bosses) {
     AwaitBoss(game);  // one that is left alive comes again
     game.Restart("Fortress");
     EXPECT_EQ(game.TextOf("BossNumber"), "#2");
+    const LoggedLines log;
+    const auto timesAsked = [&] { return std::ranges::count(log.lines, "ReviewAsked"); };
     EXPECT_EQ(DefeatNextBoss(game), "baron-crash");
+    EXPECT_EQ(timesAsked(), 1) << "for a review, at each boss's death";
     EXPECT_EQ(DefeatNextBoss(game), "big-baby");
     EXPECT_EQ(game.TextOf("BossNumber"), "#1");
     EXPECT_EQ(DefeatNextBoss(game), "king-chomp");
+    EXPECT_EQ(timesAsked(), 3);
+}
+
+/// Whether a band of brawlers on the blue side, sent to fight, brings down the boss at this place in the order.
+bool CanBrawlersBeatBoss(int index, int brawlers) {
+    Playtest game({.scene = "Fortress",
+                   .prepare = [index](const TempFolder&, Preferences& saved) { saved.SetInt("BossIndex", index); }});
+    game.Wait(1);
+    const Vec3 start = game.Player().Position();
+    game.Tap("CatalogueButton");
+    game.Tap("brawlerCell");
+    for (int brawler = 0; brawler < brawlers; ++brawler) {
+        game.AimAt(start + Vec3(-6 + 4 * brawler, 0, 10));
+        game.HoldFor("ShootButton", 0.1F);
+        game.Wait(1);
+        game.AimAt(game.FindAll<CreatedObject>().back()->Object());
+        game.Tap("BlueTeamButton");
+    }
+    auto& spawner = game.Find<modes::BossSpawner>();
+    spawner.SpawnBoss();
+    spawner.SpawnDelay = 1000;  // no second one
+    game.Tap("AllFightButton");
+    const auto isBandStanding = [&] {
+        return std::ranges::any_of(game.FindAll<CreatedObject>(), [](const CreatedObject* one) {
+            return one->Attack && one->Attack->TeamType == model::CreatedObjectTeamType::Blue &&
+                   !one->Health->IsDeadFlag();
+        });
+    };
+    game.WaitUntil(
+        "one side has fallen", [&] { return LivingBoss(game) == nullptr || !isBandStanding(); }, 60);
+    EXPECT_FALSE(player::PlayerHealth::IsDeadFlag());
+    return LivingBoss(game) == nullptr;
+}
+
+TEST(BossWaves, EveryBossBeatsThreeBrawlersAndFallsToFive) {
+    for (const int index : {0, 1, 2}) {
+        EXPECT_FALSE(CanBrawlersBeatBoss(index, 3)) << "boss #" << index + 1;
+        EXPECT_TRUE(CanBrawlersBeatBoss(index, 5)) << "boss #" << index + 1;
+    }
 }
 
 TEST(BossWaves, AStoredIndexOutOfRangeMeansTheNearestBoss) {

@@ -51,7 +51,7 @@ TEST(Playthrough, MiniGameOffer) {
     game.Wait(0.5F);
     game.Screenshot("offer-panel");
     game.Tap("StartMiniGame");
-    game.WaitForScene("GunRun");
+    game.WaitForScene("MiniGames");
     std::vector<std::string> events = ReportedEvents(game.DataFolder().Path());
     EXPECT_THAT(events, AllOf(Contains("Minute whatMinute=11"), Contains(testing::StartsWith("Minute")).Times(11)));
     std::erase_if(events, [](const std::string& event) { return !event.starts_with("MiniGameOffer"); });
