@@ -11,11 +11,9 @@ namespace {
 constexpr size_t kFirstCapacity = 32;
 constexpr unsigned kStepsBetweenReviews = 10;
 
-/// The largest radius that Detour is told of.
+/// The largest radius that Detour is told of. Its neighbour grid has cells three of these wide: smaller cells file
+/// each walker in more of them, and cost a thousand-strong brawl a fifth of its frame.
 constexpr float kCoreRadius = 0.45F;
-/// Detour sizes its grid cells as three of these. Cells that just hold a core keep a packed crowd's neighbours
-/// findable.
-constexpr float kGridRadius = 0.31F;
 constexpr float kHeight = 1.8F;
 constexpr float kShortestNeighbourRange = 1;
 constexpr float kLongestNeighbourRange = 1.5F;
@@ -83,7 +81,7 @@ void Crowd::Step(float seconds) {
 void Crowd::Grow() {
     const size_t capacity = std::max(kFirstCapacity, 2 * _walkers.size());
     auto larger = std::make_unique<dtCrowd>();
-    if (!larger->init(static_cast<int>(capacity), kGridRadius, &_mesh.Polygons())) throw std::bad_alloc();
+    if (!larger->init(static_cast<int>(capacity), kCoreRadius, &_mesh.Polygons())) throw std::bad_alloc();
     for (const dtCrowdAgent* agent : _agents) {
         std::ranges::copy(agent->vel, larger->getEditableAgent(larger->addAgent(agent->npos, &agent->params))->vel);
     }
