@@ -6,6 +6,8 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Outline.h"
+#include "player/weapons/WeaponBehaviour.h"
+#include "player/weapons/projectiles/RocketProjectile.h"
 
 namespace creatures {
 namespace {
@@ -100,6 +102,35 @@ TEST_F(Spawner, AMeasuredPropAndARampGetTheirBoxHalfASecondLater) {
         EXPECT_THAT(object.Require<BoxCollider>().Size(), IsNear({1, 2, 3}, 0.01F));
         EXPECT_EQ(arena.Registry().CreatedStaticObject().size(), listed + 1);
     }
+}
+
+TEST_F(Spawner, AShotAndAHandWeaponGetTheirBehaviourOnlyAndAreListedNowhere) {
+    const CreatedObject& rocket = arena.Spawn(R"(
+        {createdObjectType: Projectile, model: {name: Shell},
+         ProjectileSettings: {Type: Rocket, ColliderCenter: [0, 0, 0.1], ColliderRadius: 0.2, ColliderHeight: 0.6}})");
+    const auto& pistolEntry = arena.Entry(R"(
+        {createdObjectType: Weapon, model: {name: Pistol, components: [AudioSource, WeaponBehaviour: {enabled: false}]},
+         WeaponSettings: {ClipCapacity: 3}})");
+    const CreatedObject& pistol = arena.Spawn(pistolEntry);
+
+    for (const CreatedObject* object : {&rocket, &pistol}) {
+        EXPECT_EQ(object->GetType(), Kind::Entity);
+        EXPECT_EQ(object->CurrentObjectData, nullptr);
+        EXPECT_FALSE(object->Health);
+    }
+    EXPECT_THAT(arena.Registry().CreatedStaticObject(), IsEmpty());
+    EXPECT_THAT(arena.Registry().CreatedEntityObject(), IsEmpty());
+
+    EXPECT_NE(dynamic_cast<const player::RocketProjectile*>(rocket.GetComponent<player::WeaponProjectile>()), nullptr);
+    const auto& capsule = rocket.Require<CapsuleCollider>();
+    EXPECT_EQ(capsule.Direction(), CapsuleDirection::Z);
+    EXPECT_THAT(capsule.Center(), IsNear({0, 0, 0.1F}));
+    EXPECT_EQ(capsule.Radius(), 0.2F);
+    EXPECT_EQ(capsule.Height(), 0.6F);
+
+    const auto& weapon = pistol.Object().Find("Pistol")->Require<player::WeaponBehaviour>();
+    EXPECT_TRUE(weapon.IsEnabled());
+    EXPECT_EQ(weapon.WeaponSO(), &pistolEntry);
 }
 
 TEST_F(Spawner, AKindWithoutARootFailsBeforeAnythingIsBuilt) {

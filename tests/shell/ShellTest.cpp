@@ -1,12 +1,19 @@
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/Slider.h"
 #include "platform/ui/widgets/Text.h"
+#include "shell/levels/LevelButton.h"
+#include "shell/levels/LevelsScreen.h"
 #include "shell/levels/ReverseTimer.h"
+#include "shell/loading/LoadingPanel.h"
 #include "support/Playtest.h"
+#include "support/ReportedEvents.h"
 
 namespace support {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 std::vector<std::string> LoadedScenes(Playtest& game) {
     std::vector<std::string> names;
@@ -61,6 +68,55 @@ TEST(SceneSwitching, AnyMixOfSwitchesAndDirectLoadsLeavesOneContentScene) {
     click("MapCards/Meadow");
     game.Step();
     EXPECT_THAT(LoadedScenes(game), ElementsAre("Bootstrap", "Meadow"));
+}
+
+// The menu fills its bar before it lets the player in; a map lifts its cover as it starts, and says so only to those
+// waiting for that, never to analytics.
+TEST(Playthrough, LoadingPanels) {
+    Playtest game({.prepare = [](const TempFolder&, Preferences& saved) { saved.SetInt("InterAfterSpawn", 1); }});
+    std::vector<std::string> ends;
+    const Referable listener;
+    shell::LoadingPanel::LoadingEnd.Subscribe(
+        listener, [&] { ends.push_back(game.SceneName() + " " + game.TextOf("Loading/Percent")); });
+
+    game.WaitForScene("Menu");
+    ASSERT_TRUE(game.IsShown("Loading"));
+    EXPECT_FALSE(game.Get<Preferences>().HasKey("InterAfterSpawn"));
+    const Slider& bar = game.Find("Loading/Bar").Require<Slider>();
+    for (int frame = 0; frame < 200 && game.IsShown("Loading"); ++frame) {
+        EXPECT_EQ(game.TextOf("Loading/Percent"), fmt::format("{}%", static_cast<int>(bar.Value())));
+        const bool isFull = bar.Value() >= 100;
+        game.Step();
+        EXPECT_EQ(game.IsShown("Loading"), !isFull) << "at " << bar.Value();
+    }
+    EXPECT_EQ(game.TextOf("Loading/Percent"), "100%");
+
+    game.Tap("MapCards/Meadow");
+    game.WaitForScene("Meadow");
+    game.Wait(1.1F);
+    const Ref<SceneObject> firstPlayer = game.Player();
+    game.Tap("ReloadButton");
+    game.WaitUntil("the map is loaded again", [&] { return !firstPlayer; });
+    game.Wait(0.5F);
+
+    EXPECT_THAT(ends, ElementsAre("Meadow 100%", "Meadow 100%"));
+    EXPECT_FALSE(game.IsShown("Loading"));
+    EXPECT_THAT(ReportedEvents(game.DataFolder().Path()), Not(Contains(testing::StartsWith("LoadingPanel"))));
+}
+
+TEST(LevelsScreen, ListsEachButtonOnceWhereverItIsNamed) {
+    TestWorld world;
+    SceneObject& screen = world.Build(R"(
+        components: [LevelsScreen: {content: Cards, _levelButtons: [Cards/Second, Reload], reloadSceneButton: Reload}]
+        children:
+          - {name: Cards, children: [{name: First, components: [LevelButton]}, {name: Second, components: [LevelButton]}]}
+          - {name: Reload, components: [LevelButton]})");
+
+    std::vector<std::string> listed;
+    for (const Ref<shell::LevelButton>& button : screen.Require<shell::LevelsScreen>().LevelButtons()) {
+        listed.push_back(button->Object().Name);
+    }
+    EXPECT_THAT(listed, testing::UnorderedElementsAre("First", "Second", "Reload"));
 }
 
 TEST(ReverseTimer, SavesEveryTenSecondsResumesFromThereAndRunsOnlyOnce) {
