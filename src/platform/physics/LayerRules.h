@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/scene/Layer.h"
 
@@ -20,8 +22,8 @@ public:
     /// The layers that at least one of `layers` meets.
     LayerMask MetBy(LayerMask layers) const {
         LayerMask met;
-        for (uint32_t left = layers.bits; left != 0; left &= left - 1) {
-            met.bits |= _met[static_cast<size_t>(std::countr_zero(left))].bits;
+        for (std::uint32_t left = layers.bits; left != 0; left &= left - 1) {
+            met.bits |= _met[static_cast<std::size_t>(std::countr_zero(left))].bits;
         }
         return met;
     }
@@ -29,7 +31,7 @@ public:
     bool Meet(Layer first, Layer second) const { return MetBy(LayerMask::Of(first)).Contains(second); }
 
 private:
-    LayerMask& Row(Layer layer) { return _met[static_cast<size_t>(layer.index)]; }
+    LayerMask& Row(Layer layer) { return _met[static_cast<std::size_t>(layer.index)]; }
 
     std::array<LayerMask, Layer::kCount> _met;
 };

@@ -1,5 +1,7 @@
 #include "platform/outside/adverts/FullScreenAdvert.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
 
