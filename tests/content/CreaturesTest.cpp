@@ -40,15 +40,33 @@ TEST_F(ShippedCreatures, EachWalksUpLandsABlowAndDiesCleanly) {
 
         EXPECT_GT(NextBlowOn(*victim, 8), 0);
         EXPECT_THAT(creature->Object().Position(), IsNear(victim->Object().Position(), 7));
+        Clear({creature, victim});
 
-        Clear({victim});
-        creature->Health->Death();
-        arena.Run(5);
-        for (const RigidBody* bone : creature->Object().GetComponentsInChildren<RigidBody>()) {
-            EXPECT_GT(bone->Object().Position().y, -0.2F) << bone->Object().Path();
-            EXPECT_LT(glm::length(bone->Velocity()), 1) << bone->Object().Path();
+        // Each dies alone, so that how it falls does not hang on the luck of those before it. A boss, whose ragdoll
+        // is grown, falls in a few ways.
+        const uint64_t falls = entry->GetCreatedObjectType() == Kind::Boss ? 4 : 1;
+        for (uint64_t seed = 1; seed <= falls; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            support::Arena alone({.seed = seed});
+            const Ref<CreatedObject> dying = alone.Spawn(entry->Path(), {0, 0, -12});
+            alone.Run(1);
+            dying->Health->Death();
+            alone.Run(4.5F);
+            // Still for the last half second, not only passing slowly through a twitch.
+            const std::vector<RigidBody*> bones = dying->Object().GetComponentsInChildren<RigidBody>();
+            std::vector<float> fastest(bones.size(), 0);
+            for (int step = 0; step < 25; ++step) {
+                alone.Step();
+                for (size_t i = 0; i < bones.size(); ++i) {
+                    fastest[i] = std::max(fastest[i], glm::length(bones[i]->Velocity()));
+                }
+            }
+            for (size_t i = 0; i < bones.size(); ++i) {
+                EXPECT_GT(bones[i]->Object().Position().y, -0.2F) << bones[i]->Object().Path();
+                EXPECT_LT(fastest[i], 1) << bones[i]->Object().Path();
+            }
+            EXPECT_TRUE(alone.RunUntil([&] { return !dying; }, 1.5F));
         }
-        EXPECT_TRUE(arena.RunUntil([&] { return !creature; }, 1.5F));
     }
 }
 

@@ -147,6 +147,22 @@ Role Actor::ChooseRole() const {
     return _body->_joints.empty() ? Role::Loose : Role::Bone;
 }
 
+/// The size of the whole creature, which the first bone of its ragdoll carries; 1 for a body that is not a bone.
+float Actor::RagdollScale() const {
+    if (_role != Role::Bone) return 1;
+    constexpr int kDeepest = 64;  // against joints that go round in a ring
+    const RigidBody* bone = _body;
+    for (int depth = 0; depth < kDeepest; ++depth) {
+        const auto own = std::ranges::find_if(bone->_joints, [&](const CharacterJoint* joint) {
+            return joint->_body.Get() == bone && joint->connectedBody;
+        });
+        if (own == bone->_joints.end()) break;
+        bone = (*own)->connectedBody.Get();
+    }
+    const float scale = Largest(bone->Object().Scale());
+    return scale > 0 ? scale : 1;
+}
+
 /// Takes over what others wrote to the object. Position and rotation count apart, so that turning an interpolated
 /// body does not pull it back to where it is shown.
 bool Actor::Follow(const Transform& placed) {
@@ -215,9 +231,12 @@ void Actor::Configure() {
     const Calming& calming = _role == Role::Bone ? kBoneCalming : kPlainCalming;
 
     // A body that is scaling in or out keeps the inertia of its full size, or the least touch would set it spinning.
+    // A creature that is grown, as a boss is, is calmed as its model at full size is, and grown with it: its bones
+    // keep their ratios of inertia, and its small limbs do not whirl on its big chest.
+    const float whole = RagdollScale();
     btVector3 inertia(_body->mass, _body->mass, _body->mass);
     if (!_hull.Parts().empty()) {
-        const float size = std::min(Largest(_scale), 1.0F);
+        const float size = std::min(Largest(_scale) / whole, 1.0F) * std::min(whole, 1.0F);
         _hull.Shape().calculateLocalInertia(_body->mass, inertia);
         inertia *= calming.inertiaFactor / (size * size);
     }
@@ -228,7 +247,8 @@ void Actor::Configure() {
     _native->setAngularFactor(ToBullet(_body->FreeAxes(RigidBodyConstraints::FreezeRotationX)));
     _native->setDamping(std::max(_body->linearDamping, calming.leastLinearDamping),
                         std::max(_body->angularDamping, calming.leastAngularDamping));
-    _native->setSleepingThresholds(calming.sleepSpeed, calming.sleepSpin);
+    // Speeds that look still grow with the creature; spins do not.
+    _native->setSleepingThresholds(calming.sleepSpeed * std::max(whole, 1.0F), calming.sleepSpin);
 
     const bool isContinuous = _body->collisionDetection != CollisionDetectionMode::Discrete;
     const float sweptRadius = isContinuous ? _hull.InnerRadius() * kSweptShare : 0;

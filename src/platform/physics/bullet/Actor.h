@@ -75,6 +75,7 @@ private:
     void Show(const Pose& pose);
 
     Role ChooseRole() const;
+    float RagdollScale() const;
     bool Follow(const Transform& placed);
     bool IsOnlyStretched(Vec3 scale) const;
     void NoteFooting();
