@@ -39,9 +39,7 @@ TEST(Playthrough, ClimbingTheFortressWall) {
 TEST(Playthrough, LookingRoundTown) {
     for (const PixelSize size : {PixelSize{1280, 720}, PixelSize{2400, 1080}, PixelSize{1024, 768}}) {
         Playtest game({.scene = "Town", .screenSize = size});
-        game.Wait(1);
-        game.ExpectTidyScreen();
-        game.Screenshot(fmt::format("town-street-{}x{}", size.width, size.height));
+        game.LookRoundOnArrival("town-street");
 
         const HeldFinger thrust = game.Hold("JetpackButton");
         game.WaitUntil("the player is over the rooftops", [&] { return game.Player().Position().y > 24; });

@@ -50,9 +50,7 @@ TEST(Playthrough, Walking) {
 TEST(Playthrough, WalkingOnScreensOfOtherShapes) {
     for (const PixelSize size : {PixelSize{2400, 1080}, PixelSize{1024, 768}, PixelSize{600, 900}}) {
         Playtest game({.scene = "Meadow", .screenSize = size});
-        game.Wait(1);
-        game.ExpectTidyScreen();
-        game.Screenshot(fmt::format("meadow-ground-{}x{}", size.width, size.height));
+        game.LookRoundOnArrival("meadow-ground");
 
         game.WalkTo(game.Player().Position() + Vec3(2, 0, 4));
         const HeldFinger thrust = game.Hold("JetpackButton");

@@ -101,6 +101,8 @@ public:
     /// Fails the test for each text that spills out of its place, each control that is not wholly on the screen, and
     /// each that the banner covers.
     void ExpectTidyScreen();
+    /// Gives the scene a second to settle, checks that its screen is tidy, and saves it as NAME-WIDTHxHEIGHT.
+    void LookRoundOnArrival(std::string_view name);
 
     /// Puts a finger on a control, until the result is lifted or destroyed. As a player would, it gives the control a
     /// moment to appear and come to rest, and scrolls to it if need be.

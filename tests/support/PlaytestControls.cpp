@@ -171,4 +171,11 @@ void Playtest::ScrollTo(const SceneObject& control) {
     }
 }
 
+void Playtest::LookRoundOnArrival(std::string_view name) {
+    Wait(1);
+    ExpectTidyScreen();
+    const PixelSize size = _options.screenSize;
+    Screenshot(fmt::format("{}-{}x{}", name, size.width, size.height));
+}
+
 }
