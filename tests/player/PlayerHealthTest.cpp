@@ -39,7 +39,7 @@ TEST_F(PlayerHealthTest, AHitFlashesAndLowersTheBarAndHealingIsReportedBeforeItI
     EXPECT_EQ(health.Health(), full);
 }
 
-TEST_F(PlayerHealthTest, DiesOnceAndComesBackWholeAtTheStartAfterFiveSeconds) {
+TEST_F(PlayerHealthTest, DiesOnceAndComesBackAtTheStartAfterFiveSeconds) {
     int deaths = 0;
     health.OnDead.Subscribe(health, [&] { ++deaths; });
     game.Body().SetPosition({8, 0, 8});
@@ -57,11 +57,28 @@ TEST_F(PlayerHealthTest, DiesOnceAndComesBackWholeAtTheStartAfterFiveSeconds) {
     EXPECT_TRUE(PlayerHealth::IsDeadFlag());
     game.Run(0.6F);
     EXPECT_FALSE(PlayerHealth::IsDeadFlag());
-    EXPECT_EQ(health.Health(), full);
+    EXPECT_EQ(health.Health(), full - 30);
     EXPECT_EQ(DeathScreenScale(), 0);
     EXPECT_TRUE(game.Get<PlayerMovement>().IsEnabled());
     EXPECT_TRUE(game.Shows("JetpackButton"));
     EXPECT_THAT(game.Body().Position(), support::IsNear({0, 0, -10}, 0.1F));
+}
+
+TEST_F(PlayerHealthTest, BlowsOnTheDeadLowerTheHealthItComesBackWithButNeverKillIt) {
+    const struct {
+        float whileDead;  // as a share of the maximum
+        float after;
+    } cases[] = {{0, 1}, {0.3F, 0.7F}, {0.99F, 0.01F}, {1, 0}, {2.5F, 0}};
+    for (const auto& [whileDead, after] : cases) {
+        SCOPED_TRACE(whileDead);
+        Hurt(full);
+        Hurt(whileDead * full);
+        game.Click("RestartButton");
+        EXPECT_FALSE(PlayerHealth::IsDeadFlag());
+        EXPECT_FALSE(health.IsDead());
+        EXPECT_NEAR(health.Health(), std::max(after * full, 1.0F), 1e-3F);
+        game.Run(1);
+    }
 }
 
 TEST_F(PlayerHealthTest, TheButtonRespawnsOnceAndOnlyTheDead) {

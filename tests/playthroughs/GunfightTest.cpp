@@ -2,6 +2,7 @@
 #include "model/CreatedObject.h"
 #include "model/CreatedObject_SO.h"
 #include "player/health/PlayerHealth.h"
+#include "player/tools/PlayerDragging.h"
 #include "player/weapons/PlayerWeaponInventory.h"
 #include "player/weapons/WeaponBehaviour.h"
 #include "support/Playtest.h"
@@ -98,6 +99,41 @@ TEST(Playthrough, Gunfight) {
     EXPECT_THAT(game.Player().Position(), support::IsNear(start, 0.2F));
     EXPECT_THAT(support::ReportedEvents(game.DataFolder().Path()),
                 testing::IsSupersetOf({"Dead whatCount=1", "Respawn whatCount=1"}));
+}
+
+TEST(Playthrough, AHandWeaponFiresWhileSomethingIsCarried) {
+    Playtest game({.scene = "Meadow"});
+    const auto& inventory = game.Find<PlayerWeaponInventory>();
+    Choose(game, "CreaturesTab", "brawler");
+    const Vec3 start = game.Player().Position();
+    const auto carried = SpawnAt(game, start + Vec3(0, 0, 5));
+    const auto enemy = SpawnAt(game, start + Vec3(3, 0, 9));
+    Choose(game, "WeaponsTab", "pistol");
+    game.AimAt(carried->Object());
+    game.PressKey("E");
+    ASSERT_TRUE(game.Find<player::PlayerDragging>().IsDragging());
+
+    const player::WeaponBehaviour& pistol = *inventory.CurrentWeapon();
+    game.AimAt(enemy->Object());
+    game.Step(2);
+    EXPECT_TRUE(game.IsShown("ShootButton"));
+    game.Screenshot("carrying-with-a-pistol");
+    {
+        support::HeldFinger trigger = game.Hold("ShootButton");
+        game.WaitUntil("an empty clip", [&] { return pistol.IsReload(); });
+        game.Step();
+        EXPECT_FALSE(game.IsShown("ShootButton"));
+    }
+    game.WaitUntil("the reload", [&] { return game.IsShown("ShootButton"); });
+    EXPECT_LT(enemy->CurrentHealth(), enemy->StartHealth());
+
+    // The gravity gun keeps its hands to the carrying.
+    game.Tap("PrevButton");
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("ShootButton"));
+    game.PressKey("E");
+    game.Step(2);
+    EXPECT_TRUE(game.IsShown("ShootButton"));
 }
 
 TEST(Playthrough, CarryingACreatureIntoAFight) {

@@ -1,9 +1,11 @@
 #include "creatures/CreatedEntityObjectMovement.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
+#include "model/PlayableCreature.h"
 #include "platform/ui/widgets/Text.h"
 #include "shell/tuning/CheatMenuChecker.h"
 #include "support/ArmedPlayer.h"
+#include "support/Catalogue.h"
 #include "support/Dummies.h"
 
 namespace support {
@@ -23,17 +25,39 @@ protected:
     ArmedPlayer game;
 };
 
-TEST_F(TuningMenuTest, AimingOnlyReads) {
+TEST_F(TuningMenuTest, AimingHealsTheCreatureAndPullsItsValuesWithinTheLimits) {
     CreatedObject& creature = game.Spawn(Dummy{.health = 150, .damage = 9000, .speed = 3.3F}.Entry());
     game.Run(1);
     creature.Health->TakeDamage(110, nullptr, nullptr);
     AimAfreshAt(creature);
 
+    EXPECT_EQ(creature.Health->CurrentHealth(), 150);
     EXPECT_EQ(Shown("Health"), "150");
-    EXPECT_EQ(Shown("Damage"), "9000");
+    EXPECT_EQ(creature.Attack->GetValue(), 5000) << "the damage row's upper limit";
+    EXPECT_EQ(Shown("Damage"), "5000");
+    EXPECT_FLOAT_EQ(creature.Movement->GetValue(), 3.3F);
     EXPECT_EQ(Shown("Speed"), "33");
-    EXPECT_EQ(creature.Health->CurrentHealth(), 40);
-    EXPECT_EQ(creature.Attack->GetValue(), 9000);
+}
+
+TEST_F(TuningMenuTest, AimingAtAnUnhurtShippedCreatureLeavesItAsItWasSpawned) {
+    for (const model::CreatedObject_SO* entry : AllEntries(game->GetContent())) {
+        if (!model::IsPlayableCreature(entry->GetCreatedObjectType())) continue;
+        SCOPED_TRACE(entry->ModelName());
+        game.AimAt({0, 50, 0});
+        CreatedObject& creature = SpawnAt(game.Factory(), *entry, game.Body(), {0, 0, 0});
+        game.Run(1);
+        const auto values = [&] {
+            return Vec3(creature.Health ? creature.Health->CurrentHealth() : 0,
+                        creature.Attack ? creature.Attack->GetValue() : 0,
+                        creature.Movement ? creature.Movement->GetValue() : 0);
+        };
+        const Vec3 spawned = values();
+        game.AimAt(creature.Object().Position() + kUp);
+        EXPECT_EQ(game.Get<shell::CheatMenuChecker>().CurrentEntity(), &creature);
+        EXPECT_EQ(values(), spawned) << "a value outside the tuning rows' limits";
+        creature.Object().Root().Destroy();
+        game.Step();
+    }
 }
 
 TEST_F(TuningMenuTest, StepsGrowWithTheValueAndStopAtTheLimits) {

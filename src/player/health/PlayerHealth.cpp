@@ -7,6 +7,11 @@
 #include "player/health/PlayerHealth_UI.h"
 
 namespace player {
+namespace {
+
+constexpr float kLeastHealthAfterRespawn = 1;
+
+}
 
 void PlayerHealth::Describe(Schema<PlayerHealth>& schema) {
     schema.Field("starthealth", &PlayerHealth::starthealth).Required().Above(0);
@@ -42,7 +47,9 @@ void PlayerHealth::Death() {
 }
 
 void PlayerHealth::OnPlayerRespawn() {
-    _health = 0;  // blows that landed on the dead player are not carried into the new life
+    // Blows that land on the dead player lower the health that it comes back with, but a body beaten that hard must
+    // not come back dead: it comes back with the least health instead.
+    _health = std::max(_health, kLeastHealthAfterRespawn - starthealth);
     AddHealth(starthealth);
     _isDead = false;
 }

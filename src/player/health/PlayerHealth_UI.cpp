@@ -76,6 +76,8 @@ void PlayerHealth_UI::OnPlayerDeath() {
 }
 
 void PlayerHealth_UI::RespawnPlayer() {
+    // Only the dead: a press while the death screen shrinks away would send the player back to the start and count
+    // and report a second respawn of the same death.
     if (!PlayerHealth::IsDeadFlag()) return;
     Object().SetPosition(_startPos);
     TweenScale(deathScreen->Object(), 0, appearTime).From(1).Eased(Ease::Linear);

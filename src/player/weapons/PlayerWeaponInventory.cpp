@@ -49,9 +49,11 @@ void PlayerWeaponInventory::OnFrame() {
 
     JSCustomButton& fireButton = *_playerUIController->ShootButton;
     if (_isFirstModelSelected) {
+        // The gravity gun hides the button while it carries; when it is current, its rule holds over this one
+        // whichever of the two writes last, so the button does not depend on the order of the frame's steps.
         const auto* dragging = GetComponent<PlayerDragging>();
-        const bool handsAreFull = dragging != nullptr && dragging->IsDragging();
-        fireButton.Object().SetActive(!weapon->IsReload() && !handsAreFull);
+        const bool gunIsCarrying = IsDefaultWeapon() && dragging != nullptr && dragging->IsDragging();
+        fireButton.Object().SetActive(!weapon->IsReload() && !gunIsCarrying);
     }
     if (fireButton.IsButtonPressed() && !weapon->IsReload() && weapon->CanShoot()) weapon->OnShoot();
 }

@@ -55,7 +55,7 @@ void CheatMenuItem_UI::OnCreate() {
 void CheatMenuItem_UI::SetupEntity(model::CreatedObject& entity) {
     _currentEntity = entity;
     ReadEntityValue();
-    ShowValue();
+    UpdateUI();
 }
 
 void CheatMenuItem_UI::OnPlusButtonClick() {

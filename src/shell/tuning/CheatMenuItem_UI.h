@@ -21,7 +21,8 @@ class CheatMenuItem_UI final : public Component {
 public:
     static void Describe(Schema<CheatMenuItem_UI>& schema);
 
-    /// Only reads and shows: a creature is not changed by being looked at.
+    /// Reads the creature's value and gives it back through `UpdateUI`: a wounded creature is healed to its start
+    /// health, and a value beyond the row's limits is pulled within them.
     void SetupEntity(model::CreatedObject& entity);
     void OnPlusButtonClick();
     void OnMinusButtonClick();
