@@ -136,7 +136,8 @@ void CreatedEntityObjectMovement::OnEntityKilledTarget() {
 Routine CreatedEntityObjectMovement::LookAtPlayer() {
     _agent->SetEnabled(false);
     co_await Seconds(kLookAtDelay);
-    if (_player && IsOwnMaster()) Object().LookAt(_player->Position());
+    // Turning the dead would swing the ragdoll round.
+    if (_player && !_health->IsDeadFlag()) Object().LookAt(_player->Position());
     ResumeAgent();
 }
 

@@ -57,7 +57,8 @@ private:
     Routine LookAtPlayer();
     /// Switching an agent on puts it on the mesh anew.
     Routine RelaunchAgent();
-    /// Switches the agent on, unless the creature has died or been taken over meanwhile.
+    /// Switches the agent on, unless the creature has died or been taken over meanwhile: a live agent would drag the
+    /// corpse about, or fight the player for the body.
     void ResumeAgent();
     bool IsOwnMaster() const;
 

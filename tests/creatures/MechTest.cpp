@@ -77,13 +77,19 @@ TEST_F(MechLegs, TheLegReachesItsFootWithTheKneeUp) {
     EXPECT_GT(body->Find("Leg0/Knee")->Position().y, 0.6F);
 }
 
-TEST_F(MechLegs, AProbeThatHasHitNothingMovesNoFoot) {
+TEST_F(MechLegs, AProbeThatHitsNothingMovesNoFoot) {
     arena->Get<Preferences>().SetFloat("GameVolume", 0.25F);
-    Build();
-    body->SetPosition({100, 0, 0});
-    arena.Run(1);
-    EXPECT_THAT(feet[0]->Position(), IsNear({1, 0, 1}));
-    EXPECT_EQ(feet[0]->Require<AudioSource>().Volume, 0.25F);
+    for (const bool hasHitBefore : {false, true}) {
+        Build();
+        if (hasHitBefore) arena.Step();
+        body->SetPosition({100, 0, 0});
+        arena.Run(1);
+        EXPECT_EQ(Stepping(), "____") << hasHitBefore;
+        EXPECT_THAT(feet[0]->Position(), IsNear({1, 0, 1})) << hasHitBefore;
+        EXPECT_EQ(feet[0]->Require<AudioSource>().Volume, 0.25F);
+        body->Destroy();
+        arena.Step();
+    }
 }
 
 }

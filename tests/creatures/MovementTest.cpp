@@ -100,6 +100,29 @@ TEST_F(Movement, AControlledCreatureMovesAlongTheCameraAndThenWalksAgain) {
     EXPECT_TRUE(arena.RunUntil([&] { return creature.Attack->IsAttack; }));
 }
 
+TEST_F(Movement, OnlyTheLivingTurnToThePlayerAndOnlyTheirOwnMastersGetTheirAgentsBack) {
+    CreatedObject& controlledThenDead = Spawn({}, {4, 0, 0});
+    Settle();
+    controlledThenDead.OnControl(CameraTurned("[0, 0, 0]"));
+    CreatedObject& dead = Spawn();
+    CreatedObject& controlled = Spawn({}, {-4, 0, 0});
+    controlled.OnControl(CameraTurned("[0, 0, 0]"));
+    arena.Step();  // the two new ones are still to turn to the player, with their agents off
+
+    const Vec3 heading = dead.Object().Forward();
+    dead.Health->Death();
+    controlledThenDead.Health->Death();
+    controlledThenDead.OnControlCancel();  // as the controller does when its creature dies
+    arena.Run(0.5F);
+
+    for (const CreatedObject* creature : {&dead, &controlled, &controlledThenDead}) {
+        EXPECT_FALSE(creature->Require<NavAgent>().IsEnabled()) << creature->Object().Position().x;
+    }
+    EXPECT_THAT(dead.Object().Forward(), IsNear(heading));
+    const Vec3 toPlayer = Normalized(arena.Player().Position() - controlled.Object().Position());
+    EXPECT_THAT(controlled.Object().Forward(), IsNear(toPlayer, 0.02F));
+}
+
 TEST_F(Movement, ACarriedChaserStaysInTheHandAndLetGoLandsUprightAndChasesOn) {
     for (const Kind kind : {Kind::Entity, Kind::Entity2D, Kind::Vornel}) {
         CreatedObject& creature = Spawn({.kind = kind});

@@ -121,7 +121,7 @@ void CreatedEntityObjectAttack::TurnToTarget() {
 }
 
 void CreatedEntityObjectAttack::Attack() {
-    // A clip can reach its blow in the very frame of the death, and would set the victim on a corpse.
+    // A clip can reach its blow in the very frame of the death: a dead creature would still strike.
     if (_health->IsDeadFlag()) return;
     if (_isOnControl) {
         StrikeBox();

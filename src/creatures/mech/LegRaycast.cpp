@@ -16,6 +16,7 @@ void LegRaycast::OnDrawDebug() {
 }
 
 void LegRaycast::OnFrame() {
+    // A miss keeps the last ground point: an empty one would send the foot off to the world's origin.
     if (auto hit = GetWorld().Get<Physics>().Raycast({Object().Position(), Object().Forward()})) _hit = hit;
 }
 
