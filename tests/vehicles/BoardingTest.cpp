@@ -4,9 +4,14 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/widgets/Button.h"
+#include "player/PlayerBehaviour.h"
 #include "player/health/PlayerHealth.h"
 #include "player/movement/PlayerMovement.h"
 #include "vehicles/Garage.h"
+#include "vehicles/aircraft/HelicopterMovement.h"
+#include "vehicles/aircraft/PlayerHelicopter_UI.h"
+#include "vehicles/car/JSInputController.h"
+#include "vehicles/car/JsVehicleController.h"
 
 namespace support {
 namespace {
@@ -186,6 +191,34 @@ TEST(Boarding, ADeleteThatEndsAfterBoardingSparesTheVehicle) {
         ASSERT_TRUE(vehicle) << name;
         EXPECT_TRUE(garage.Body().IsUnder(*vehicle));
     }
+}
+
+// The player is one object a scene, so whatever a later boarding hands over, the vehicle keeps its first rider.
+TEST(Boarding, AVehicleKeepsTheRiderOfItsFirstBoarding) {
+    Garage garage;
+    Camera& uiCamera = *garage.Get<player::PlayerBehaviour>().UiCamera;
+    SceneObject& stranger = garage.Build("{name: Stranger, position: [20, 0, 0]}");
+    SceneObject& strangerModel = garage.Build("{name: StrangerModel}", &stranger);
+
+    SceneObject& car = garage.ParkAndBoard("runabout");
+    garage.Leave();
+    car.Require<vehicles::JsVehicleController>().OnCarEnter(uiCamera, garage.Get<vehicles::JSInputController>(),
+                                                            stranger, strangerModel);
+    garage.Step();
+    EXPECT_TRUE(garage.Body().IsUnder(car));
+    EXPECT_FALSE(garage.Shows("PlayerModel"));
+    EXPECT_FALSE(stranger.IsUnder(car));
+    EXPECT_TRUE(strangerModel.IsActive());
+
+    SceneObject& helicopter = garage.Park("hopper", {0, 0, 20});
+    car.Require<vehicles::JsVehicleController>().OnCarExit();
+    garage.Board(helicopter);
+    garage.Leave();
+    helicopter.Require<vehicles::HelicopterMovement>().OnHelicopterEnter(
+        uiCamera, garage.Get<vehicles::PlayerHelicopter_UI>(), stranger);
+    garage.Step();
+    EXPECT_TRUE(garage.Body().IsUnder(helicopter));
+    EXPECT_FALSE(stranger.IsUnder(helicopter));
 }
 
 TEST(Boarding, ARiderWhoDiesIsPutOutAndPlaysOnAfterTheRespawn) {

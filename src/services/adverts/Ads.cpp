@@ -101,6 +101,7 @@ void Ads::InterstitialAdClosedEvent() {
     if (Interstitial()) InterstitialEvent();
 }
 
+// It ends like a closed one, but is not counted or reported: that would report an advert nobody saw as shown.
 void Ads::OnInterstitialAdFailedToShow(std::string_view /*error*/) { Interstitial(); }
 
 bool Ads::Interstitial() {

@@ -29,7 +29,8 @@ std::string Written(Date date) {
                        static_cast<unsigned>(date.day()));
 }
 
-/// Nothing unless the text is a day of the calendar, written just as above.
+/// Nothing unless the text is a day of the calendar, written just as above: a damaged text counts as no key, and is
+/// written anew rather than misread as some other day.
 std::optional<Date> ReadDate(std::string_view text) {
     if (text.size() != std::string_view("yyyy-MM-dd").size()) return std::nullopt;
     const auto number = [](std::string_view digits) {

@@ -15,7 +15,8 @@ struct ShareRange {
 constexpr int kWhole = 100;
 constexpr ShareRange kFirstShare{5, 13};
 constexpr ShareRange kSecondShare{32, 40};
-/// For a vote for each item: the item that gives up the point, and the one that does when that has none left.
+/// For a vote for each item: the item that gives up the point, and the one that does when that has none left. So no
+/// share goes below 0, where the panel would show a percentage that cannot be.
 constexpr std::array<std::array<int, 2>, VoteContoller::kItemCount> kGivers{{{2, 1}, {2, 0}, {0, 1}}};
 
 }

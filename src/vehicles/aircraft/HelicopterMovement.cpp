@@ -40,12 +40,16 @@ void HelicopterMovement::OnHelicopterEnter(Camera& uiCamera, PlayerHelicopter_UI
     SetEnabled(true);
     _rigidbody->SetUseGravity(false);
     _rigidbody->SetConstraints(RigidBodyConstraints::None);
+    // From the template's offset, not the last one: else the camera would back further off at every boarding.
     helicopterCinematicVirtualCamera->followOffset.z = _templateFollowOffsetZ - Object().LocalScale().z;
     Require<Outline>().SetEnabled(false);
     OnPlaneEnter();
 
-    PlayerHelicopterUIController = playerHelicopterUI;
-    outHelicopterPosition->Take(playerTransform);
+    if (!PlayerHelicopterUIController) {
+        PlayerHelicopterUIController = playerHelicopterUI;
+        _playerTransform = playerTransform;
+    }
+    outHelicopterPosition->Take(*_playerTransform);
     _heliSoundEffect->SetEnabled(true);
     if (_anim) _anim->SetEnabled(true);
     OnHelicopterEnterEvent.Raise();
@@ -74,6 +78,7 @@ void HelicopterMovement::OnFrame() {
 void HelicopterMovement::FollowStickWithTilt() {
     const model::HelicopterSettings& settings = _helicopterSettings;
     const Vec2 lean = PlayerHelicopterUIController->HelicopterJoystick->Direction() * settings.RollMultiplier;
+    // A sway speed of 0 would divide by zero and tilt the vehicle by no number at all.
     const float swayPhase =
         settings.IdleRollSpeed != 0 ? static_cast<float>(GetWorld().Time().Now()) / settings.IdleRollSpeed : 0;
     const Vec2 sway = settings.IdleRollValue * std::sin(swayPhase);

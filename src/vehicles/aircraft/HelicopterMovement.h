@@ -27,7 +27,7 @@ public:
     void OnHelicopterEnter(Camera& uiCamera, PlayerHelicopter_UI& playerHelicopterUI, SceneObject& playerTransform);
     void OnHelicopterExit();
 
-    /// Empty until the first boarding.
+    /// Empty until the first boarding, which it is kept from, with the pilot.
     Ref<PlayerHelicopter_UI> PlayerHelicopterUIController;
 
     Event<> OnHelicopterEnterEvent;
@@ -66,9 +66,10 @@ private:
     Ref<AudioSource> _heliSoundEffect;
     Ref<Animator> _anim;
 
-    float _currentRollY = 0;           // degrees, nose down
-    float _currentRollx = 0;           // degrees, banked to the right
-    float _templateFollowOffsetZ = 0;  // each boarding backs the camera off from here, by the scale
+    Ref<SceneObject> _playerTransform;  // the pilot of the first boarding
+    float _currentRollY = 0;            // degrees, nose down
+    float _currentRollx = 0;            // degrees, banked to the right
+    float _templateFollowOffsetZ = 0;   // each boarding backs the camera off from here, by the scale, and only once
 };
 
 }

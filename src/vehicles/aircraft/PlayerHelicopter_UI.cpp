@@ -56,7 +56,8 @@ void PlayerHelicopter_UI::OnCarExitButtonClick() {
     _playerUIController->OnCarExit();
 }
 
-// A pilot who dies is put out, and waits for the respawn like anyone on foot.
+// A pilot who dies is put out, and waits for the respawn like anyone on foot: left seated, the player would be
+// pinned to the seat through the respawn, with the on-foot controls hidden.
 void PlayerHelicopter_UI::OnPlayerDeath() {
     if (!_playerHelicopter->HelicopterController) return;
     OnCarExitButtonClick();

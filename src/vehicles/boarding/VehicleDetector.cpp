@@ -17,7 +17,8 @@ void VehicleDetector::OnCreate() {
 
 void VehicleDetector::OnFrame() {
     const SceneObject* aimed = _canDetect ? _crosshair.AimedObject(rayLength, _vehicleLayer) : nullptr;
-    // A part with a collider of its own keeps the candidate; another vehicle, of whichever kind, does not.
+    // A part with a collider of its own keeps the candidate; another vehicle, of whichever kind, does not, or the
+    // enter button would board a vehicle that is no longer in the crosshair.
     const bool isAPart = aimed != nullptr && aimed->GetComponent<model::CreatedObject>() == nullptr;
     if (!isAPart) SetCandidate(aimed);
 }

@@ -29,6 +29,7 @@ private:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// Switched off with the player, it keeps no candidate that a tap could board from out of sight.
     void OnDisable() override { SetCandidate(nullptr); }
 
     float rayLength = 0;

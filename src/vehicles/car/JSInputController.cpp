@@ -76,7 +76,8 @@ void JSInputController::OnCarExitButtonClick() {
     _playerUIController->OnCarExit();
 }
 
-// A driver who dies is put out, and waits for the respawn like anyone on foot.
+// A driver who dies is put out, and waits for the respawn like anyone on foot: left seated, the player would be
+// pinned to the seat through the respawn, with the on-foot controls hidden.
 void JSInputController::OnPlayerDeath() {
     if (!_playerCar->CarController) return;
     OnCarExitButtonClick();

@@ -78,12 +78,15 @@ void JsVehicleController::SetUpCarSettings(const model::CarSettings& settings) {
 
 void JsVehicleController::OnCarEnter(Camera& uiCamera, JSInputController& mobileControls, SceneObject& playerTransform,
                                      SceneObject& playerModel) {
-    MobileInputController = mobileControls;
+    if (!MobileInputController) MobileInputController = mobileControls;
     SetEnabled(true);
     OpenVehicleCamera(*CarCamera, *CarVirtualCamera, uiCamera);
-    _playerModel = playerModel;
+    if (!_playerMovement) {
+        _playerMovement = playerTransform;
+        _playerModel = playerModel;
+    }
     _playerModel->SetActive(false);
-    OnOutFromCarPosition->Take(playerTransform);
+    OnOutFromCarPosition->Take(*_playerMovement);
     OnCarEnterEvent.Raise();
 }
 

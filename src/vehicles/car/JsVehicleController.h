@@ -40,7 +40,7 @@ public:
     Ref<Camera> CarCamera;
     Ref<FollowCamera> CarVirtualCamera;
     Ref<Seat> OnOutFromCarPosition;
-    /// Empty until the first boarding.
+    /// Empty until the first boarding, which it is kept from.
     Ref<JSInputController> MobileInputController;
 
     /// Raised at the end of boarding.
@@ -89,6 +89,8 @@ private:
     Gearbox _gearbox;
     float _killMotorForce = 0;  // the squared speed from which a flat creature is run over
     bool hasStartedMoving = false;
+    // The driver and the driver's visible body, kept from the first boarding.
+    Ref<SceneObject> _playerMovement;
     Ref<SceneObject> _playerModel;
 };
 

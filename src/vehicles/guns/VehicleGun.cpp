@@ -30,7 +30,7 @@ void VehicleGun::Arm(Button& shootButton) {
 
 void VehicleGun::Disarm() {
     _canShoot = false;
-    _fill.Kill();  // the button may serve a quicker gun next
+    _fill.Kill();  // the button may serve a quicker gun next, whose fill this one's would overrun
 }
 
 void VehicleGun::OnFrame() {
