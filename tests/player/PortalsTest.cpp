@@ -1,11 +1,16 @@
 #include "creatures/CreatedEntityObjectMovement.h"
+#include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
+#include "model/CreatedObject_SO.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/controls/FixedTouchField.h"
 #include "player/portals/Portal.h"
 #include "player/portals/PortalParts.h"
+#include "player/weapons/PlayerWeaponInventory.h"
+#include "player/weapons/WeaponBehaviour.h"
+#include "player/weapons/projectiles/WeaponProjectile.h"
 #include "support/ArmedPlayer.h"
 #include "support/Dummies.h"
 #include "support/Playtest.h"
@@ -14,6 +19,12 @@ namespace support {
 namespace {
 
 using testing::ElementsAre;
+
+/// The two launchers' locks were opened on an earlier day.
+void UnlockLaunchers(const TempFolder& /*dataFolder*/, Preferences& saved) {
+    saved.SetInt("Cellgrenade-launcherunlocked", 1);
+    saved.SetInt("RewardsWatchedRocket Launcher", 2);
+}
 
 /// A stands 8 ahead of the player and B 15 to the right, and both face the player.
 class PortalsTest : public testing::Test {
@@ -39,7 +50,25 @@ protected:
 
     bool IsAtB(const SceneObject& traveller) { return traveller.Position().x > 10; }
 
-    Playtest game{{.scene = "Meadow"}};
+    /// From the catalogue, as a player does.
+    void ChooseGun(std::string_view gun) {
+        game.Tap("CatalogueButton");
+        game.Tap("WeaponsTab");
+        game.Tap(fmt::format("{}Cell", gun));
+        game.Wait(0.8F);
+    }
+
+    /// Takes damage; it has health enough for any shot.
+    creatures::CreatedObjectHealth& Target(const Vec3& position, const Vec3& size) {
+        auto& health =
+            game.Build(fmt::format("{{position: [{}, {}, {}], components: [BoxCollider: {{size: [{}, {}, {}]}}]}}",
+                                   position.x, position.y, position.z, size.x, size.y, size.z))
+                .AddComponent<creatures::CreatedObjectHealth>();
+        health.SetUpHealth({.StartHealth = 10000});
+        return health;
+    }
+
+    Playtest game{{.scene = "Meadow", .prepare = UnlockLaunchers}};
     const player::Portal& pair = game.Find<player::Portal>();
 };
 
@@ -107,6 +136,52 @@ TEST_F(PortalsTest, ADriverGoesThroughInTheSeat) {
     game.Wait(1);
     EXPECT_THAT(game.Player().LocalPosition(), IsNear(seat, 0.01F));
     EXPECT_THAT(car.Up(), IsNear(kUp, 0.3F));
+}
+
+struct Shot {
+    std::string name, gun;
+    int besideA, beforeB;  // hits taken
+    friend void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
+};
+
+class AShotIntoAPortal : public PortalsTest, public testing::WithParamInterface<Shot> {};
+
+TEST_P(AShotIntoAPortal, ComesOutOfTheOtherAndBlastsWhereItWouldAnywhere) {
+    const auto& besideA = Target({2.5F, 1, 8}, Vec3(0.4F));
+    const auto& beforeB = Target({9, 1, 0}, {0.4F, 2, 6});
+    ChooseGun(GetParam().gun);
+    const float damage = static_cast<float>(
+        game.Find<player::PlayerWeaponInventory>().CurrentWeapon()->WeaponSO()->WeaponSettings.ProjectileDamage);
+    const auto hits = [&](const creatures::CreatedObjectHealth& target) {
+        return std::lround((target.StartHealth() - target.CurrentHealth()) / damage);
+    };
+
+    game.AimAt(game.Find("PortalA").Position() + kUp * 1.6F);
+    game.Tap("ShootButton");
+    game.Wait(1);
+
+    EXPECT_EQ(hits(besideA), GetParam().besideA);
+    EXPECT_EQ(hits(beforeB), GetParam().beforeB);
+}
+
+// A portal is met as a wall is: a bullet flies on, a rocket or a grenade blasts there. A grenade that hits is spent.
+INSTANTIATE_TEST_SUITE_P(Guns, AShotIntoAPortal,
+                         testing::Values(Shot{"Bullet", "pistol", 0, 1}, Shot{"Rocket", "rocket-launcher", 1, 1},
+                                         Shot{"Grenade", "grenade-launcher", 1, 2}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PortalsTest, ThePlayerStillGoesThroughWhileAShotIsInFlight) {
+    ChooseGun("pistol");
+    game.AimAt(game.Find("PortalA").Position() + kUp * 1.6F);
+    game.Tap("ShootButton");
+    game.Step(12);
+    const Ref<SceneObject> shot = game.FindAll<player::WeaponProjectile>().front()->Object();
+    ASSERT_TRUE(IsAtB(*shot));
+
+    const HeldFinger stick = game.PushJoystick({0, 1});
+    game.WaitUntil(
+        "the player comes out of B", [&] { return IsAtB(game.Player()); }, 3);
+    EXPECT_TRUE(shot);
 }
 
 TEST_F(PortalsTest, TheGunTakesTurnsAndStandsAPortalOnTheGroundBeforeAWall) {
