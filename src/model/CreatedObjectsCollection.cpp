@@ -35,7 +35,7 @@ void CreatedObjectsCollection::AddRedEntity(CreatedObject& entity) {
 }
 
 void CreatedObjectsCollection::AddStaticObject(CreatedObject& object) {
-    // Kept, the destroyed would pile up without end while toys are spawned and deleted.
+    // Else the destroyed would pile up for as long as toys are spawned and deleted.
     std::erase(_createdStaticObjects, nullptr);
     _createdStaticObjects.emplace_back(object);
 }
