@@ -35,6 +35,7 @@ void CreatedObjectsCollection::AddRedEntity(CreatedObject& entity) {
 }
 
 void CreatedObjectsCollection::AddStaticObject(CreatedObject& object) {
+    // Else the destroyed would pile up for as long as toys are spawned and deleted.
     std::erase(_createdStaticObjects, nullptr);
     _createdStaticObjects.emplace_back(object);
 }

@@ -16,7 +16,8 @@ public:
 
     /// The creatures without a side.
     List& CreatedEntityObject() { return _createdEntityObjects; }
-    /// Props, ramps, vehicles and barrels. Destroyed ones stay listed, as empty references.
+    /// Props, ramps, vehicles and barrels. A destroyed one reads as an empty reference until the next is added, which
+    /// clears all such out.
     const List& CreatedStaticObject() const { return _createdStaticObjects; }
     const List& BlueEntityObjects() const { return _blueEntityObjects; }
     const List& RedEntityObjects() const { return _redEntityObjects; }

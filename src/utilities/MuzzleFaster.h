@@ -12,7 +12,8 @@ private:
     void OnFrame() override {
         const Vec3 scale = Object().LocalScale();
         if (scale.x <= 0) return Object().Destroy();
-        Object().SetLocalScale(glm::max(scale - kScaleLostPerSecond * DeltaTime(), 0.0F));
+        // The last shrink may take it below nothing, and it is still drawn so, mirrored, for that frame.
+        Object().SetLocalScale(scale - kScaleLostPerSecond * DeltaTime());
     }
 };
 

@@ -56,12 +56,16 @@ TEST(FpsText, StartsHighAndSettlesOnTheFrameRate) {
     EXPECT_EQ(label.GetText(), "60 FPS");
 }
 
-TEST(MuzzleFaster, LastsAsLongAsItsScale) {
+TEST(MuzzleFaster, LastsAsLongAsItsScaleAndShowsItsLastShrinkEvenPastNothing) {
+    constexpr float kLostEachFrame = 100.0F / 60;
     for (const auto& [scale, frames] : {std::pair{0, 1}, {1, 2}, {9, 7}}) {
         TestWorld world;
-        const Ref<SceneObject> flash = world.Build(fmt::format("{{scale: {}, components: [MuzzleFaster]}}", scale));
+        const Ref<SceneObject> flash =
+            world.Build(fmt::format("{{scale: [{0}, {1}, {1}], components: [MuzzleFaster]}}", scale, scale + 2));
         world.Step(frames - 1);
-        EXPECT_TRUE(flash) << scale;
+        ASSERT_TRUE(flash) << scale;
+        const float shrunk = static_cast<float>(scale) - static_cast<float>(frames - 1) * kLostEachFrame;
+        EXPECT_THAT(flash->LocalScale(), IsNear({shrunk, shrunk + 2, shrunk + 2}, 1e-3F)) << scale;
         world.Step();
         EXPECT_FALSE(flash) << scale;
     }

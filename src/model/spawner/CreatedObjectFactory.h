@@ -38,7 +38,8 @@ private:
     };
 
     void SetUp(const Spawning& spawning);
-    /// For the kinds that live on their model: the root is left empty, and is destroyed along with `live`.
+    /// For the kinds that live on their model: the root is left empty, and is destroyed along with `live`, so that
+    /// empty roots do not pile up in a scene.
     static void HandOver(CreatedObject& root, CreatedObject& live);
 
     // CreatureSetUp.cpp

@@ -33,7 +33,7 @@ Task SetUpScenery(CreatedObject& root, const CreatedObject_SO* entry, float outl
 
     if (measured) {
         const Ref<BoxCollider> box = object.AddComponent<BoxCollider>();
-        root.Collider = box;  // so that it is switched off if the object is picked up meanwhile
+        root.Collider = box;  // else one picked up meanwhile stays solid in its carrier's hands, and shoves it
         co_await Seconds(kSecondsUntilMeasured);
         box->SetSize(measured->WorldBounds().Size());
     }

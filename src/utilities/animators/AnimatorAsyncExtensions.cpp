@@ -8,12 +8,14 @@ namespace {
 constexpr int kAnyState = -1;
 constexpr float kPlayedThrough = 1;
 
+/// Without an animator there is no world to keep a failed task in, so the call itself throws.
 Animator& Present(const Ref<Animator>& animator) {
     if (!animator) throw std::invalid_argument("missing argument: animator");
     return *animator;
 }
 
-/// The animator owns the task, so its destruction cancels the wait whatever the token.
+/// The animator owns the task, so its destruction cancels the wait whatever the token, rather than leaving it to read
+/// a destroyed animator.
 Task WaitAnimationCore(Animator& animator, int animationName, float progress, int layer,
                        CancellationToken cancellationToken = {}) {
     if (!animator.IsEnabled()) co_return;

@@ -15,6 +15,7 @@ void FpsText::OnStart() { _fpsText = Require<Text>(); }
 
 void FpsText::OnFrame() {
     deltaTime += (DeltaTime() - deltaTime) * kNewFrameWeight;
+    // Until a frame has taken any time, the rate would read as infinite.
     if (deltaTime > 0) _fpsText->SetText(fmt::format("{:.0f} FPS", 1 / deltaTime));
 }
 

@@ -33,7 +33,7 @@ void SafeAreaMover::OnStart() {
 }
 
 void SafeAreaMover::OnFrame() {
-    // One on a hidden screen gets no frames, so the watch falls to the oldest that does.
+    // The oldest that runs watches: one on a hidden screen gets no frames, and would leave every screen unfitted.
     const auto watcher = std::ranges::find_if(_helpers, [](const auto& helper) { return helper->IsRunning(); });
     if (*watcher != this) return;
 

@@ -121,12 +121,13 @@ void Timer::ResetGauges() {
 
 void Timer::MoveGauges() {
     const auto time = static_cast<float>(timeRemaining);
+    // The time itself: taken down a frame at a time from full, a resumed countdown's slider would end half full.
     if (standardSlider) standardSlider->SetValue(time);
     if (dialSlider && ReturnTotalSeconds() > 0) dialSlider->FillAmount = Clamp01(time / ReturnTotalSeconds());
 }
 
 void Timer::ShowTime(double time) {
-    // A countdown's last step may take it just below zero.
+    // A countdown's last step may take it just below zero, where the clock would read 59:59.
     if (standardText) standardText->SetText(DisplayFormattedTime(std::max(time, 0.0)));
 }
 
