@@ -1,9 +1,13 @@
 #include "platform/physics/Collider.h"
 
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+
 #include "platform/assets/Content.h"
 #include "platform/physics/PhysicMaterial.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/bullet/Conversions.h"
+#include "platform/physics/bullet/Part.h"
 #include "platform/physics/bullet/Simulation.h"
 #include "platform/scene/World.h"
 
@@ -24,6 +28,14 @@ void Collider::SetCenter(Vec3 value) {
 const PhysicMaterial& Collider::Material() const { return material != nullptr ? *material : PhysicMaterial::Default(); }
 
 RigidBody* Collider::AttachedBody() const { return RigidBody::Above(&Object()); }
+
+std::optional<Vec3> Collider::FurthestPoint(Vec3 direction) {
+    const std::optional<bullet::Part> part = bullet::Part::Of(*this);
+    if (!part || !IsFinite(direction)) return std::nullopt;
+    const Vec3 along = glm::inverse(part->pose.rotation) * direction;
+    const Vec3 point = bullet::FromBullet(part->shape->localGetSupportingVertex(bullet::ToBullet(along)));
+    return part->pose.position + part->pose.rotation * point;
+}
 
 void Collider::Reshape() {
     _shape.reset();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
@@ -38,6 +39,10 @@ public:
 
     /// The body that this collider belongs to, or null.
     RigidBody* AttachedBody() const;
+
+    /// The point of its shape that reaches furthest in a world direction, as its object stands now, switched on or
+    /// not. Nothing, if its object has no usable placement.
+    std::optional<Vec3> FurthestPoint(Vec3 direction);
 
     /// Rises in the order of creation, which keeps events and queries repeatable.
     uint32_t Serial() const { return _serial; }

@@ -1,17 +1,18 @@
 #include "player/tools/DragPoint.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Visual.h"
 
 namespace player {
 
 void DragPoint::Describe(Schema<DragPoint>& schema) {
-    schema.Field("propLayers", &DragPoint::propLayers);
     schema.Field("obstacles", &DragPoint::obstacles);
     schema.Field("clearance", &DragPoint::clearance).AtLeast(0);
 }
 
-void DragPoint::OnFrame() {
+void DragPoint::OnLateFrame() {
     const SceneObject& eye = *Object().Parent();
     Object().SetLocalPosition(_restingPlace);
     Object().SetRotation(LookRotation(Flattened(eye.Forward())));
@@ -29,8 +30,15 @@ void DragPoint::OnFrame() {
 
 float DragPoint::LoadDepth() const {
     Bounds load;
-    for (const MeshRenderer* mesh : Object().GetComponentsInChildren<MeshRenderer>()) {
-        if (propLayers.Contains(mesh->Object().GetLayer())) load.Include(mesh->WorldBounds());
+    for (const Visual* visual : Object().GetComponentsInChildren<Visual>()) {
+        // Sparks and smoke fly off on their own, and are no part of its body.
+        if (visual->IsRunning() && dynamic_cast<const ParticleEffect*>(visual) == nullptr)
+            load.Include(visual->WorldBounds());
+    }
+    // Its body too, which is switched off while it is carried and lands when it is let go.
+    for (Collider* body : Object().GetComponentsInChildren<Collider>()) {
+        if (body->IsTrigger()) continue;
+        if (const std::optional<Vec3> lowest = body->FurthestPoint(-kUp)) load.Include(*lowest);
     }
     return load.IsEmpty() ? 0 : Object().Position().y - load.min.y;
 }

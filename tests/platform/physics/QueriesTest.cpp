@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsFixture.h"
 
 namespace support {
@@ -76,6 +77,22 @@ TEST_F(PhysicsQueries, EveryChangeIsSeenInTheSameFrame) {
     EXPECT_TRUE(physics.Raycast({{20, 10, 0}, -kUp}, 5, LayerMask::Of(LayerNamed("Prop"))));
     crate.Require<BoxCollider>().SetEnabled(false);
     EXPECT_NEAR(topAt(20), 0, 1e-3F);
+}
+
+TEST_F(PhysicsQueries, TheFurthestPointOfAShapeIsExactAndFollowsItsObjectSwitchedOnOrNot) {
+    SceneObject& holder = world->CreateObject("Holder");
+    SceneObject& post = Place("Post", {0, 5, 0}, "CapsuleCollider: {center: [0, 1, 0]}", &holder);
+    auto& capsule = post.Require<CapsuleCollider>();
+    post.SetLocalScale(Vec3(2));
+    post.SetRotation(AngleAxis(45, kForward));
+    // The box round a tilted capsule reaches 2.12 below its middle; the capsule itself 1 + 0.71.
+    const Vec3 middle = post.WorldTransform().TransformPoint(capsule.Center());
+    EXPECT_NEAR(capsule.FurthestPoint(-kUp).value().y, middle.y - 1 - std::sqrt(0.5F), 1e-3F);
+
+    capsule.SetEnabled(false);
+    holder.SetPosition({0, 10, 0});
+    EXPECT_NEAR(capsule.FurthestPoint(-kUp).value().y, middle.y + 10 - 1 - std::sqrt(0.5F), 1e-3F);
+    EXPECT_NEAR(capsule.FurthestPoint(kRight).value().x, middle.x + 1 + std::sqrt(0.5F), 1e-3F);
 }
 
 TEST_F(PhysicsQueries, OverlapsTestShapesAndGiveEachColliderOfABody) {
