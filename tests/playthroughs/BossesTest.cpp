@@ -109,6 +109,15 @@ TEST(Playthrough, TakingOverABossUntilItFalls) {
         game.Wait(1);
     }
     EXPECT_GT(glm::distance(boss.Object().Position(), start), 2) << "it walks";
+    const auto victim =
+        game.Spawn("catalogue/creatures/brawler", boss.Object().Position() + 2.5F * boss.Object().Forward()).Health;
+    game.WaitUntil(
+        "its blows fell a brawler",
+        [&] {
+            game.Tap("StrikeButton");
+            return victim->IsDeadFlag();
+        },
+        10);
 
     boss.Health->TakeDamage(boss.Health->StartHealth() / 2, nullptr, nullptr);
     game.Wait(0.5F);
