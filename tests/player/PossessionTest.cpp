@@ -100,14 +100,8 @@ TEST_F(PossessionTest, ThePlayerComesBackOnTheCreaturesSideOfAWall) {
     EXPECT_GT(game.Player().Position().z, 3.9F);
 }
 
-TEST_F(PossessionTest, ABossTheDeadAndASecondCreatureAreRefused) {
+TEST_F(PossessionTest, TheDeadAndASecondCreatureAreRefused) {
     auto& controller = game.Find<player::EntityController>();
-    CreatedObject& boss = Face(Dummy{.kind = model::CreatedObjectType::Boss, .speed = 0}.Entry());
-    controller.GetControl();
-    EXPECT_TRUE(IsOnFoot());
-    EXPECT_FALSE(game.IsShown("TakeControlButton"));
-    boss.Object().Destroy();
-
     Face(Dummy().Entry()).Health->Death();
     controller.GetControl();
     EXPECT_TRUE(IsOnFoot());

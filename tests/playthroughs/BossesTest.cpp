@@ -9,6 +9,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/ui/widgets/Image.h"
 #include "player/health/PlayerHealth.h"
+#include "player/possession/EntityController.h"
 #include "services/adverts/TimerAds.h"
 #include "support/LoggedLines.h"
 #include "support/Playtest.h"
@@ -91,6 +92,53 @@ TEST(Playthrough, Bosses) {
     EXPECT_EQ(game.TextOf("BossNumber"), "#1");
     EXPECT_EQ(DefeatNextBoss(game), "king-chomp");
     EXPECT_EQ(timesAsked(), 3);
+}
+
+TEST(Playthrough, TakingOverABossUntilItFalls) {
+    Playtest game({.scene = "Fortress"});
+    CreatedObject& boss = AwaitBoss(game);
+    game.Wait(1);
+    game.AimAt(boss.Object().Position() + 3.0F * kUp);
+    game.Tap("TakeControlButton");
+    ASSERT_EQ(game.Find<player::EntityController>().ControlledEntity(), &boss);
+    EXPECT_FALSE(game.Player().IsActive());
+
+    const Vec3 start = boss.Object().Position();
+    {
+        const HeldFinger stick = game.PushJoystick({0, 1});
+        game.Wait(1);
+    }
+    EXPECT_GT(glm::distance(boss.Object().Position(), start), 2) << "it walks";
+    const auto victim =
+        game.Spawn("catalogue/creatures/brawler", boss.Object().Position() + 2.5F * boss.Object().Forward()).Health;
+    game.WaitUntil(
+        "its blows fell a brawler",
+        [&] {
+            game.Tap("StrikeButton");
+            return victim->IsDeadFlag();
+        },
+        10);
+
+    boss.Health->TakeDamage(boss.Health->StartHealth() / 2, nullptr, nullptr);
+    game.Wait(0.5F);
+    EXPECT_TRUE(game.IsShown("BossBar"));
+    EXPECT_NEAR(game.Find("BossBar/Fill").Require<Image>().FillAmount,
+                boss.Health->CurrentHealth() / boss.Health->StartHealth(), 0.01F);
+    game.Screenshot("boss-taken-over");
+    const Vec3 exit = boss.OutFromControlPosition->Position();
+    boss.Health->TakeDamage(boss.Health->CurrentHealth(), nullptr, nullptr);
+    game.Step(2);
+    EXPECT_TRUE(game.Player().IsActive());
+    EXPECT_FALSE(game.IsShown("ControlJoystick"));
+    EXPECT_FALSE(game.Find("ControlRig").IsActive());
+    EXPECT_THAT(game.Player().Position(), IsNear(exit, 0.35F));
+
+    game.Wait(1);
+    EXPECT_FALSE(game.IsShown("BossBar"));
+    EXPECT_TRUE(game.IsShown("BossCountdown"));
+    EXPECT_EQ(game.TextOf("BossNumber"), "#2");
+    game.WalkTo(exit + Vec3(6, 0, 0));
+    EXPECT_EQ(AwaitBoss(game).CurrentObjectData->Name(), "baron-crash");
 }
 
 /// Whether a band of brawlers on the blue side, sent to fight, brings down the boss at this place in the order.

@@ -113,10 +113,11 @@ private:
         game.Wait(3);
     }
 
-    /// Every creature but a boss may be taken over, and nothing else.
+    /// Every creature may be taken over, a boss too, and nothing else.
     void TryToTakeOver(const SceneObject& thing) {
         Face(thing);
-        const bool isCreature = model::IsPlayableCreature(_chosen->GetCreatedObjectType());
+        const CreatedObjectType type = _chosen->GetCreatedObjectType();
+        const bool isCreature = model::IsPlayableCreature(type) || type == CreatedObjectType::Boss;
         EXPECT_EQ(game.CanTap("TakeControlButton"), isCreature);
         if (!isCreature) return;
         game.Tap("TakeControlButton");

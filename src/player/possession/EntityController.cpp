@@ -6,7 +6,6 @@
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
-#include "model/PlayableCreature.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -98,8 +97,7 @@ Vec3 EntityController::ExitPoint() const {
 bool EntityController::CanGetControl() const {
     if (_isControlling || !_currentEntity) return false;
     const model::CreatedObject& entity = *_currentEntity;
-    return IsPlayableCreature(entity.CreatedObjectType) && entity.Movement && entity.Attack && entity.Health &&
-           !entity.Health->IsDeadFlag();
+    return entity.Movement && entity.Attack && entity.Health && !entity.Health->IsDeadFlag();
 }
 
 void EntityController::GetControl() {

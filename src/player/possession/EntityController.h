@@ -29,7 +29,7 @@ public:
 
     model::CreatedObject* ControlledEntity() const { return _currentControlledEntity.Get(); }
 
-    /// Refused while a creature is controlled, and for a boss, the dead, and what cannot walk and strike.
+    /// Refused while a creature is controlled, and for the dead and what cannot walk and strike.
     void GetControl();
     void CancelControl();
     void OnControlledEntityAttack();
