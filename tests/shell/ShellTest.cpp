@@ -119,6 +119,34 @@ TEST(LevelsScreen, ListsEachButtonOnceWhereverItIsNamed) {
     EXPECT_THAT(listed, testing::UnorderedElementsAre("First", "Second", "Reload"));
 }
 
+// Only a button without a lock hides its countdown; one that was opened earlier leaves it as the scene has it.
+TEST(LevelButton, OpensOrLocksAndHidesTheCountdownOnlyWithoutALock) {
+    struct Case {
+        const char* what;
+        float timerDelay;
+        bool openedEarlier;
+        bool locked;
+        bool countdownShown;
+    };
+    for (const Case& test : {Case{"no lock", 0, false, false, false}, Case{"locked", 30, false, true, true},
+                             Case{"opened earlier", 30, true, false, true}}) {
+        SCOPED_TRACE(test.what);
+        TestWorld world;
+        if (test.openedEarlier) world->Get<Preferences>().SetInt("MapCardunlocked", 1);
+        SceneObject& card = world.Build(fmt::format(R"(
+            name: Card
+            components: [Image, LevelButton: {{lockedImage: Lock, timerDelay: {}}}, ReverseTimer: {{timerText: Countdown}}]
+            children: [{{name: Lock, components: [Image]}}, {{name: Countdown, components: [Text]}}])",
+                                                    test.timerDelay));
+        auto& button = card.Require<shell::LevelButton>();
+        button.SetupTimer();
+        world.Step();
+        EXPECT_EQ(button.Interactable, !test.locked);
+        EXPECT_EQ(card.Find("Lock")->IsActiveSelf(), test.locked);
+        EXPECT_EQ(card.Find("Countdown")->IsActiveSelf(), test.countdownShown);
+    }
+}
+
 TEST(ReverseTimer, SavesEveryTenSecondsResumesFromThereAndRunsOnlyOnce) {
     TestWorld world;
     SceneObject& object = world.Build("components: [Text, ReverseTimer: {timerText: ., TimerParentName: Toy}]");
