@@ -29,7 +29,8 @@ using model::CreatedObjectType;
 constexpr int kSpawnsForAFight = 2;
 constexpr float kAllFightButtonGrowSeconds = 0.75F;
 
-/// A prop may keep its colliders on its model, one step below it.
+/// A prop may keep its colliders on its model, one step below it: looking at its own object alone, the gun could
+/// neither outline nor delete such a prop.
 CreatedObject* SpawnedObjectOf(const SceneObject& hit) {
     if (auto* spawned = hit.GetComponent<CreatedObject>()) return spawned;
     return hit.Parent() != nullptr ? hit.Parent()->GetComponent<CreatedObject>() : nullptr;
