@@ -50,6 +50,25 @@ TEST(Playthrough, ThereAndBack) {
     EXPECT_THAT(LoadedScenes(game), ElementsAre("Bootstrap", "Menu"));
 }
 
+TEST(Playthrough, TheMenuShowsTheKeysOfItsMapsAndLinksAndAnswersThem) {
+    Playtest game;
+    game.WaitForScene("Menu");
+    game.WaitUntil("the menu is shown", [&] { return !game.IsShown("Loading"); });
+    for (const auto& [hint, key] : {std::pair{"MapCards/Meadow/CardKey", "1"},
+                                    {"MapCards/Town/CardKey", "2"},
+                                    {"MapCards/Fortress/CardKey", "3"},
+                                    {"MoreGamesButton/KeyHint", "8"}}) {
+        EXPECT_TRUE(game.IsShown(hint)) << hint;
+        EXPECT_EQ(game.TextOf(std::string(hint) + "/KeyName"), key);
+    }
+
+    game.Wait(2);  // the link pops in first
+    game.PressKey("8");
+    EXPECT_EQ(game.Host().openedLinks.size(), 1U);
+    game.PressKey("2");
+    game.WaitForScene("Town");
+}
+
 TEST(SceneSwitching, AnyMixOfSwitchesAndDirectLoadsLeavesOneContentScene) {
     Playtest game({.scene = "Meadow"});
     SceneLoader& scenes = game.GetWorld().Scenes();
