@@ -23,7 +23,6 @@ protected:
         game.Build("{position: [500, -1, 0], components: [BoxCollider: {size: [100, 2, 100]}]}");
         game.PlacePlayer(home + kUp * 0.1F);
         game.Wait(0.5F);
-        game.Drag("LookField", {0, look.MoveY() * 6}, 0);  // level
     }
 
     /// The fire button alone: a shot with nothing chosen would open the catalogue.
@@ -47,6 +46,16 @@ protected:
     SceneObject& body = game.Player();
     FixedTouchField& look = *game.Find("LookField").GetComponent<FixedTouchField>();
 };
+
+TEST(OnFootLook, EveryMapStartsWithTheViewLevel) {
+    for (const char* map : {"Meadow", "Town", "Fortress", "GunRun"}) {
+        SCOPED_TRACE(map);
+        support::Playtest game({.scene = map});
+        game.Wait(0.5F);
+        EXPECT_EQ(game.Find("LookField").Require<FixedTouchField>().MoveY(), 0);
+        EXPECT_THAT(Camera::Main(game.GetWorld())->Object().Forward(), IsNear(kForward));
+    }
+}
 
 TEST_F(OnFoot, TheViewMovesEvenlyInEveryFrameAndStopsAtOnce) {
     const SceneObject& camera = Camera::Main(game.GetWorld())->Object();

@@ -30,20 +30,6 @@ void Enlist(Playtest& game, const Vec3& point, CreatedObjectTeamType side) {
     EXPECT_EQ(recruit.Attack->TeamType, side);
 }
 
-TEST(Playthrough, AFirstShotWithoutAimingLandsCloseBy) {
-    for (const char* map : {"Meadow", "Town", "Fortress"}) {
-        SCOPED_TRACE(map);
-        Playtest game({.scene = map});
-        game.Wait(0.5F);
-        game.Tap("CatalogueButton");
-        game.Tap("brawlerCell");
-        game.HoldFor("ShootButton", 0.1F);
-        game.Wait(1);
-        ASSERT_EQ(Living(game).size(), 1U);
-        EXPECT_LT(glm::distance(Living(game).front()->Object().Position(), game.Player().Position()), 16);
-    }
-}
-
 TEST(Playthrough, FirstFight) {
     Playtest game;
     game.Wait(1.5F);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "player/money/PlayerMoney.h"
@@ -45,8 +47,10 @@ TEST(Playthrough, NonsenseUnderEveryPreferencesKey) {
             game.Wait(1.5F);
             EXPECT_THAT(game.ReachableControls(), testing::Not(testing::IsEmpty())) << game.SceneName();
             if (const auto purse = player::PlayerMoney::Instance) {
+                const int64_t before = purse->Money();
                 purse->AddMoney(5);
-                EXPECT_GE(game.Get<Preferences>().GetInt("PlayerMoney"), 5);
+                EXPECT_EQ(game.Get<Preferences>().GetInt("PlayerMoney"),
+                          std::min<int64_t>(before + 5, std::numeric_limits<int>::max()));
             }
             game.GetWorld().Scenes().Load(scene);
             game.WaitForScene(scene);

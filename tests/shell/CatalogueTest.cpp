@@ -90,6 +90,21 @@ TEST_F(CatalogueTest, OnePageShowsAtATimeAndItsLinksAndPanelsOpen) {
     EXPECT_EQ(chosen, nullptr);
 }
 
+// Only a cell without a countdown hides the countdown's text; one whose countdown ended earlier leaves it be.
+TEST_F(CatalogueTest, ACellOpenedInAnEarlierRunOpensAndLeavesItsCountdownAlone) {
+    auto& cell = game.Find("old-fizzleCell").Require<ModelCell>();
+    const auto& entry = game.GetWorld().GetContent().Load<CreatedObject_SO>("catalogue/creatures/old-fizzle");
+    ASSERT_GT(entry.ModelCellTimerDelay, 0);
+    ASSERT_FALSE(cell.Require<Button>().Interactable);
+    SceneObject& countdown = *cell.Object().Find("Countdown");
+    ASSERT_TRUE(countdown.IsActiveSelf());
+
+    game.Get<Preferences>().SetInt("Cellold-fizzleunlocked", 1);
+    cell.SetUpCell(entry.ModelIcon, entry);
+    EXPECT_TRUE(cell.Require<Button>().Interactable);
+    EXPECT_TRUE(countdown.IsActiveSelf());
+}
+
 TEST_F(CatalogueTest, OnlyTheLastAdvertThatACellNeedsChoosesIt) {
     auto& cell = game.Find("brain-freezeCell").Require<ModelCell>();
 

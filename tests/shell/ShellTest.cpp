@@ -50,6 +50,25 @@ TEST(Playthrough, ThereAndBack) {
     EXPECT_THAT(LoadedScenes(game), ElementsAre("Bootstrap", "Menu"));
 }
 
+TEST(Playthrough, TheMenuShowsTheKeysOfItsMapsAndLinksAndAnswersThem) {
+    Playtest game;
+    game.WaitForScene("Menu");
+    game.WaitUntil("the menu is shown", [&] { return !game.IsShown("Loading"); });
+    for (const auto& [hint, key] : {std::pair{"MapCards/Meadow/CardKey", "1"},
+                                    {"MapCards/Town/CardKey", "2"},
+                                    {"MapCards/Fortress/CardKey", "3"},
+                                    {"MoreGamesButton/KeyHint", "8"}}) {
+        EXPECT_TRUE(game.IsShown(hint)) << hint;
+        EXPECT_EQ(game.TextOf(std::string(hint) + "/KeyName"), key);
+    }
+
+    game.Wait(2);  // the link pops in first
+    game.PressKey("8");
+    EXPECT_EQ(game.Host().openedLinks.size(), 1U);
+    game.PressKey("2");
+    game.WaitForScene("Town");
+}
+
 TEST(SceneSwitching, AnyMixOfSwitchesAndDirectLoadsLeavesOneContentScene) {
     Playtest game({.scene = "Meadow"});
     SceneLoader& scenes = game.GetWorld().Scenes();
@@ -117,6 +136,34 @@ TEST(LevelsScreen, ListsEachButtonOnceWhereverItIsNamed) {
         listed.push_back(button->Object().Name);
     }
     EXPECT_THAT(listed, testing::UnorderedElementsAre("First", "Second", "Reload"));
+}
+
+// Only a button without a lock hides its countdown; one that was opened earlier leaves it as the scene has it.
+TEST(LevelButton, OpensOrLocksAndHidesTheCountdownOnlyWithoutALock) {
+    struct Case {
+        const char* what;
+        float timerDelay;
+        bool openedEarlier;
+        bool locked;
+        bool countdownShown;
+    };
+    for (const Case& test : {Case{"no lock", 0, false, false, false}, Case{"locked", 30, false, true, true},
+                             Case{"opened earlier", 30, true, false, true}}) {
+        SCOPED_TRACE(test.what);
+        TestWorld world;
+        if (test.openedEarlier) world->Get<Preferences>().SetInt("MapCardunlocked", 1);
+        SceneObject& card = world.Build(fmt::format(R"(
+            name: Card
+            components: [Image, LevelButton: {{lockedImage: Lock, timerDelay: {}}}, ReverseTimer: {{timerText: Countdown}}]
+            children: [{{name: Lock, components: [Image]}}, {{name: Countdown, components: [Text]}}])",
+                                                    test.timerDelay));
+        auto& button = card.Require<shell::LevelButton>();
+        button.SetupTimer();
+        world.Step();
+        EXPECT_EQ(button.Interactable, !test.locked);
+        EXPECT_EQ(card.Find("Lock")->IsActiveSelf(), test.locked);
+        EXPECT_EQ(card.Find("Countdown")->IsActiveSelf(), test.countdownShown);
+    }
 }
 
 TEST(ReverseTimer, SavesEveryTenSecondsResumesFromThereAndRunsOnlyOnce) {

@@ -15,7 +15,6 @@ constexpr float kFullTurn = 360;
 void FixedTouchField::Describe(Schema<FixedTouchField>& schema) {
     schema.Field("_camera", &FixedTouchField::_camera).Required();
     schema.Field("_sensetivity", &FixedTouchField::_sensetivity).Above(0);
-    schema.Field("MoveY", &FixedTouchField::_moveY);
     schema.Field("MinMoveY", &FixedTouchField::MinMoveY);
     schema.Field("MaxMoveY", &FixedTouchField::MaxMoveY);
     schema.Check([](const FixedTouchField& field) {

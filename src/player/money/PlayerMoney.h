@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Prelude.h"
 
 namespace platform {
@@ -23,7 +25,7 @@ public:
     bool HaveEnoughMoney(int cost) const { return _money >= cost; }
     void AddMoney(int amount);
     /// Goes below zero if the caller has not asked `HaveEnoughMoney`.
-    void RemoveMoney(int amount) { AddMoney(-amount); }
+    void RemoveMoney(int amount);
 
     /// Forgets all progress, not only the balance.
     void ClearPrefs();
@@ -31,6 +33,7 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void OnStart() override;
+    void ChangeBy(int64_t amount);
 
     int _money = 0;
 };

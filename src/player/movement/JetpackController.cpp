@@ -28,8 +28,10 @@ bool JetpackController::IsGrounded() const {
 
 void JetpackController::OnCreate() { _playerRb = Require<RigidBody>(); }
 
+// Shown again at every enabling: else the first death or ride would take the thrust button away for good.
 void JetpackController::OnEnable() { _jetpackButton->Object().SetActive(true); }
 
+// The sound is stopped too, or it would roar on through a death or a ride.
 void JetpackController::OnDisable() {
     _jetpackButton->Object().SetActive(false);
     _jetpackUp = false;

@@ -22,12 +22,14 @@ void LevelButton::OnCreate() {
 
 void LevelButton::SetupTimer() {
     if (!_timer) return;
-    const bool locked = timerDelay > 0 && !GetWorld().Get<Preferences>().HasKey(UnlockedKey());
-    SetLocked(locked);  // first, since a countdown with nothing left unlocks at once
-    if (locked) {
+    if (GetWorld().Get<Preferences>().HasKey(UnlockedKey())) {
+        SetLocked(false);
+    } else if (timerDelay > 0) {
+        SetLocked(true);  // first, or a countdown with nothing left would open the button only to lock it again
         _timer->SetupTimer(timerDelay);
     } else {
         _timer->HideTimer();
+        SetLocked(false);
     }
 }
 

@@ -60,7 +60,9 @@ void ModelCell::SetUpCell(const Sprite* modelIcon, const model::CreatedObject_SO
     _timer->TimerParentName = entry.ModelName();
     _selectButton->Interactable = false;
 
-    if (entry.ModelCellTimerDelay > 0 && !Saved().HasKey(UnlockedKey())) {
+    if (Saved().HasKey(UnlockedKey())) {
+        Open();
+    } else if (entry.ModelCellTimerDelay > 0) {
         _timer->SetupTimer(entry.ModelCellTimerDelay);
     } else {
         _timer->HideTimer();
