@@ -2,6 +2,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/ArmedPlayer.h"
+#include "support/Catalogue.h"
 
 namespace support {
 namespace {
@@ -20,11 +21,13 @@ Bounds SolidBounds(Physics& physics, const Bounds& area) {
 }
 
 TEST(Props, EachSitsOnTheGroundIsSolidWhereItIsSeenAndCanBeDeleted) {
+    Content content(app::ShippedContent(), WithEngineTypes(app::GameTypes()));
     for (const char* page : {"catalogue/props/yard", "catalogue/props/playroom"}) {
-        ArmedPlayer game;
-        for (const auto* entry : game.Asset<model::CreatedObjectSubCategorySO>(page).ItemsData) {
+        for (const auto* entry : content.Load<model::CreatedObjectSubCategorySO>(page).ItemsData) {
             SCOPED_TRACE(entry->ModelName());
-            const Ref<model::CreatedObject> prop = game.Spawn(*entry);
+            // Each in a world of its own luck, which no other entry has touched.
+            ArmedPlayer game({.seed = SeedOf(*entry)});
+            const Ref<model::CreatedObject> prop = game.Spawn(entry->Path());
             game.Run(1);
             Bounds seen;
             for (const auto* mesh : prop->Object().GetComponentsInChildren<MeshRenderer>())

@@ -28,7 +28,8 @@ protected:
     }
 
     /// Lets what has been spawned grow to its size and find the mesh.
-    void Settle() { arena.Run(0.6F); }
+    void Settle() { Settle(arena); }
+    static void Settle(support::Arena& arena) { arena.Run(0.6F); }
 
     static SceneObject* TargetOf(const CreatedObject& creature) {
         return creature.Attack->CurrentAttackedObjectTransform();
@@ -37,7 +38,8 @@ protected:
         attacker.Attack->StartAttackSingleTarget(&target.Object());
     }
     /// Runs until the victim next loses health, and gives how much; 0 if it does not.
-    float NextBlowOn(const CreatedObject& victim, float seconds = 5) {
+    float NextBlowOn(const CreatedObject& victim, float seconds = 5) { return NextBlowOn(arena, victim, seconds); }
+    static float NextBlowOn(support::Arena& arena, const CreatedObject& victim, float seconds = 5) {
         const float before = victim.Health->CurrentHealth();
         const auto loss = [&] { return before - victim.Health->CurrentHealth(); };
         return arena.RunUntil([&] { return loss() > 0; }, seconds) ? loss() : 0;

@@ -16,13 +16,16 @@ namespace {
 using model::CreatedObject;
 using model::CreatedObjectType;
 
-/// Goes through the catalogue as a thorough player would: tab by tab, page by page and cell by cell.
+/// Goes through the catalogue as a thorough player would: tab by tab, page by page and cell by cell. Each entry is
+/// tried on the map started again, and from its choice on with luck of its own, so that no entry fares otherwise for
+/// those before it.
 class WholeCatalogue : public testing::Test, public Referable {
 protected:
     WholeCatalogue() {
         shell::ModelCell::OnCellSelected.Subscribe(*this, [this](const model::CreatedObject_SO& entry) {
             _chosen = &entry;
             tried.insert(entry.Name());
+            game.GetWorld().GetRandom() = Random(SeedOf(entry));
         });
     }
 
@@ -30,8 +33,10 @@ protected:
         Open(tab, std::nullopt);
         const size_t pages = game.FindAll<shell::ModelsMenuSubCategoryButton>().size();
         game.Tap("CloseCatalogue");
+        game.Wait(0.3F);
         for (size_t page = 0; page < std::max<size_t>(pages, 1); ++page) {
             for (size_t cell = 0, cells = 1; cell < cells; ++cell) {
+                Reload();
                 Open(tab, pages > 0 ? std::optional(page) : std::nullopt);
                 std::vector<shell::ModelCell*> shown = game.FindAll<shell::ModelCell>();
                 std::erase_if(shown, [](const shell::ModelCell* one) { return one->Object().Scale().x == 0; });
@@ -48,11 +53,22 @@ protected:
         }
     }
 
+    /// Starts the map again, as a player would.
+    void Reload() {
+        game.Tap("ReloadButton");
+        game.WaitForScene("Meadow");
+    }
+
     void TryWeapon() {
         game.AimAt({0, 4, 40});
         game.HoldFor("ShootButton", 1);
         game.Wait(2);
-        EXPECT_EQ(game.Find<player::PlayerWeaponInventory>().IsDefaultWeapon(), _chosen->Name() == "gravity-gun");
+        const bool gravityGun = _chosen->Name() == "gravity-gun";
+        EXPECT_EQ(game.Find<player::PlayerWeaponInventory>().IsDefaultWeapon(), gravityGun);
+        if (!gravityGun) return;
+        // On a map started again nothing is chosen yet, and so its fire opens the toy box.
+        game.Tap("CloseCatalogue");
+        game.Wait(0.3F);
     }
 
     Playtest game{{.scene = "Meadow",
@@ -140,11 +156,6 @@ private:
         game.Tap("DeleteButton");
         game.WaitUntil(
             "it is deleted", [&] { return !thing; }, 1);
-        // Only so many are deleted free of charge on one visit.
-        if (!game.IsShown("DeleteAdvert")) return;
-        game.Tap("HomeButton");
-        game.Tap("MapCards/Meadow");
-        game.WaitForScene("Meadow");
     }
 
     const model::CreatedObject_SO* _chosen = nullptr;
@@ -157,6 +168,7 @@ TEST_F(WholeCatalogue, EveryEntryIsChosenUsedAndRemoved) {
         if (tried.contains(entry->Name())) continue;
         SCOPED_TRACE(entry->Name());
         if (entry->GetCreatedObjectType() == CreatedObjectType::Weapon) {  // a prize of some mode
+            Reload();
             shell::ModelCell::OnCellSelected.Raise(*entry);
             TryWeapon();
             continue;

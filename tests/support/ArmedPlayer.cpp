@@ -9,7 +9,7 @@
 
 namespace support {
 
-ArmedPlayer::ArmedPlayer() {
+ArmedPlayer::ArmedPlayer(TestWorldOptions options) : Arena(std::move(options)) {
     services::AnalyticsInit::Activate(**this);
     _body = Build("{template: templates/player/player, position: [0, 0, -10]}");
     Services().InjectHierarchy(*_body);

@@ -12,7 +12,7 @@ namespace support {
 /// The shipped player in an arena, standing at (0, 0, -10). Its buttons are pressed directly, not through the screen.
 class ArmedPlayer : public Arena {
 public:
-    ArmedPlayer();
+    explicit ArmedPlayer(TestWorldOptions options = {});
 
     SceneObject& Body() { return *_body; }
     template <class T>

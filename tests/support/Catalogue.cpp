@@ -16,6 +16,13 @@ std::vector<const model::CreatedObject_SO*> AllEntries(Content& content) {
     return entries;
 }
 
+uint64_t SeedOf(const model::CreatedObject_SO& entry) {
+    // FNV-1a, which is the same on every machine and in every build.
+    uint64_t seed = 0xcbf29ce484222325U;
+    for (const char letter : entry.Path()) seed = (seed ^ static_cast<uint8_t>(letter)) * 0x100000001b3U;
+    return seed;
+}
+
 void UnlockEverything(Preferences& saved) {
     saved.SetInt("PlayerMoney", 100'000);
     saved.SetFloat("SavedTimeFortress", 0);

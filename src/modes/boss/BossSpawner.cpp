@@ -20,6 +20,7 @@ bool IsBoss(const model::CreatedObject_SO* entry) {
 
 }
 
+// A map without the advert countdown holds nothing back, rather than failing at every frame.
 bool AreBossesHeldBack() { return services::TimerAds::Instance && services::TimerAds::Instance->IsStopped; }
 
 void BossSpawner::Describe(Schema<BossSpawner>& schema) {

@@ -48,6 +48,7 @@ void Boss_UI::OnStart() {
     const auto& saved = GetWorld().Get<Preferences>();
     const int spawnerIndex = _bossSpawner->CurrentBossIndex;
     LogInfo("Prefs = {0}, Index = {1}", saved.GetInt(BossSpawner::kBossIndexKey), spawnerIndex);
+    // Clamped as the spawner clamps it: a stored index past a shortened list would read beyond the pictures.
     const int index = _bossSpawner->ClampedIndex(saved.GetInt(BossSpawner::kBossIndexKey, spawnerIndex));
     ShowBoss(bossIcons[index], index + 1);
 }

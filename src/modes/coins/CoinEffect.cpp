@@ -14,6 +14,7 @@ void CoinEffect::OnCreate() { _coin = Require<Coin>(); }
 
 void CoinEffect::OnEnable() { _coin->OnCoinPickedUp.Subscribe(*this, &CoinEffect::OnCoinPickedUp); }
 
+// Not only at destruction, or each time the stand is enabled again it would burst once more at every coin.
 void CoinEffect::OnDisable() {
     if (_coin) _coin->OnCoinPickedUp.Unsubscribe(*this, &CoinEffect::OnCoinPickedUp);
 }

@@ -56,7 +56,8 @@ void Roulette::OnStart() {
 void Roulette::OnFrame() {
     _newMoneyCurrent = NewMoneyInUI * _whatPrize;
     _newMoneyText->SetText(fmt::to_string(_newMoneyCurrent));
-    // A thumb that stays on the joystick walks on, into more coins.
+    // Kept up to date, or the panel's sum would no longer add up once a thumb that stays on the joystick walks on,
+    // into more coins.
     _newMoneyInUIText->SetText(fmt::to_string(NewMoneyInUI));
 }
 
