@@ -94,6 +94,8 @@ Vec3 EntityController::ExitPoint() const {
     return hit ? hit->point + hit->normal * kWallGap : exit;
 }
 
+// Refused during control, or the first creature would be left in its controlled mode for good; for the dead, whose
+// death is past and so could never hand control back; and for what lacks the parts that control drives.
 bool EntityController::CanGetControl() const {
     if (_isControlling || !_currentEntity) return false;
     const model::CreatedObject& entity = *_currentEntity;
