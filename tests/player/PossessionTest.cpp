@@ -3,7 +3,9 @@
 #include "model/CreatedObject.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/ui/widgets/Slider.h"
+#include "player/controls/FixedTouchField.h"
 #include "player/health/PlayerHealth.h"
+#include "player/movement/PlayerMovement.h"
 #include "player/possession/EntityController.h"
 #include "support/Dummies.h"
 #include "support/Playtest.h"
@@ -122,6 +124,33 @@ TEST_F(PossessionTest, APlayerKilledMeanwhileCanStillRespawn) {
     game.Tap("RestartButton");
     game.Wait(1);
     game.WalkTo({-5, 0, 0});
+}
+
+TEST_F(PossessionTest, ThePlayerAndTheCreatureEachKeepTheirOwnHeading) {
+    const auto& onFoot = game.Find<player::PlayerMovement>().FixedTouchField;
+    const auto& inControl = game.Find("ControlLookField").Require<player::FixedTouchField>();
+    const auto yaw = [](const SceneObject& body) { return ToEuler(body.Rotation()).y; };
+
+    const SceneObject& first = Take().Object();
+    game.Drag("ControlLookField", {240, 0});
+    game.Step();
+    const float creatureHeading = inControl.MoveX();
+    EXPECT_NEAR(DeltaAngle(yaw(first), creatureHeading), 0, 0.5F);
+    const float playerHeading = onFoot->MoveX();
+    ASSERT_GT(std::abs(DeltaAngle(playerHeading, creatureHeading)), 20);
+    game.Tap("LetGoButton");
+    EXPECT_TRUE(IsOnFoot());
+    EXPECT_EQ(onFoot->MoveX(), playerHeading);
+
+    game.PlacePlayer({0, 0.1F, 0});
+    const SceneObject& second = game.Spawn(Dummy().Entry(), {-4, 0, 4}).Object();
+    game.Wait(1);
+    game.AimAt(second.Position() + kUp);
+    ASSERT_GT(std::abs(DeltaAngle(onFoot->MoveX(), creatureHeading)), 20);
+    game.Tap("TakeControlButton");
+    game.Step();
+    EXPECT_EQ(inControl.MoveX(), creatureHeading);
+    EXPECT_NEAR(DeltaAngle(yaw(second), creatureHeading), 0, 0.5F);
 }
 
 TEST_F(PossessionTest, LookingDownLiftsTheCameraWithinItsRange) {

@@ -20,6 +20,8 @@ public:
 
     static inline Ref<PlayerHealth> Instance;
     /// True from the player's death until the respawn.
+    // Kept by each player: a death left over from the last scene would count a respawn that never was, or leave the
+    // next player unable to die.
     static bool IsDeadFlag() { return Instance && Instance->_isDead; }
 
     Ref<AudioSource> HealthAddSound;

@@ -1,7 +1,5 @@
 #include "player/possession/EntityController.h"
 
-#include <utility>
-
 #include "creatures/CreatedEntityObjectMovement.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
@@ -54,6 +52,7 @@ void EntityController::OnCreate() {
 }
 
 void EntityController::OnFrame() {
+    // A creature destroyed without dying never hands control back, and the player would stay switched off for good.
     if (_isControlling && !_currentControlledEntity) CancelControl();
 
     entityControllerUI->GetControlButton->Object().SetActive(CanGetControl());
@@ -86,6 +85,7 @@ void EntityController::FallIfUnsupported() const {
     _currentControlledEntity->Rigidbody->AddForce(-kUp * fallSpeed, ForceMode::VelocityChange);
 }
 
+// An exit point behind a wall or under a slope would bring the player back stuck inside it, or under the level.
 Vec3 EntityController::ExitPoint() const {
     const Vec3 exit = _currentControlledEntity->OutFromControlPosition->Position();
     const Vec3 waist = _currentControlledEntity->Object().Position() + kUp * kWaistHeight;
@@ -111,8 +111,6 @@ void EntityController::GetControl() {
     _currentControlledEntity->OnControl(*controlCamera);
     _currentControlledEntity->Rigidbody->SetInterpolation(RigidBodyInterpolation::Interpolate);
 
-    // The view keeps its heading on the way in, and again on the way out.
-    controlledEntityTouchField->SetX(playerMovement->FixedTouchField->MoveX());
     cameraParent->SetActive(true);
     controlVirtualCamera->follow = controlVirtualCamera->lookAt = _currentControlledEntity->Object();
 
@@ -128,8 +126,7 @@ void EntityController::CancelControl() {
         _currentControlledEntity->Health->OnDead.Unsubscribe(*this, &EntityController::CancelControl);
     }
     _currentControlledEntity = nullptr;
-    if (std::exchange(_isControlling, false))
-        playerMovement->FixedTouchField->SetX(controlledEntityTouchField->MoveX());
+    _isControlling = false;
     cameraParent->SetActive(false);
     OnEntityControlCancel.Raise();
 }

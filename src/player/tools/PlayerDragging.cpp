@@ -56,6 +56,7 @@ std::vector<IDraggable*> PlayerDragging::CarriablesInSight() const {
     for (const SceneObject* object : {aimed, static_cast<const SceneObject*>(aimed->Parent())}) {
         auto* draggable = object != nullptr ? object->GetComponent<IDraggable>() : nullptr;
         if (draggable == nullptr) continue;
+        // Nothing past a boss either: the button would be offered for a press that picks nothing up.
         if (draggable->GetType() == model::CreatedObjectType::Boss) break;
         carriables.push_back(draggable);
     }

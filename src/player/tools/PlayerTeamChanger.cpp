@@ -46,6 +46,7 @@ void PlayerTeamChanger::Select(creatures::CreatedEntityObjectAttack* creature) {
 void PlayerTeamChanger::ChangeTeam(CreatedObjectTeamType type) {
     if (!_createdObjectsCollection || !_currentCreatedEntityObject) return;
     model::CreatedObject& creature = *_currentCreatedEntityObject->CreatedObject;
+    // The dead have left the sides; filing one again would set the living fighting a corpse.
     if (creature.Health->IsDeadFlag()) return;
 
     _currentCreatedEntityObject->ChangeTeamType(type);
