@@ -85,6 +85,21 @@ TEST_F(ProjectileTest, AGrenadeWhoseTimeIsUpBurstsHarmlessly) {
     EXPECT_EQ(Hits(bystander), 0);
 }
 
+TEST_F(ProjectileTest, AGrenadeBurstsOnItsOwnOnlyWithAFuseShorterThanItsLifetime) {
+    const struct {
+        float fuse;
+        size_t bursts;
+    } cases[] = {{4.9F, 1}, {5, 0}, {7, 0}};
+    for (const auto& [fuse, bursts] : cases) {
+        SCOPED_TRACE(fuse);
+        const size_t before = Effects();
+        const Ref<SceneObject> grenade = Fire("Grenade", arena.Player(), fuse);
+        arena.Run(5.1F);
+        EXPECT_FALSE(grenade);
+        EXPECT_EQ(Effects() - before, bursts);
+    }
+}
+
 TEST_F(ProjectileTest, LeavesItsShooterUnharmedButBlastsItLikeAnyOther) {
     auto& shooter = Target(0, 0.5F);
     Fire("Rocket", shooter.Object());

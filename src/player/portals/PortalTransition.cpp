@@ -35,7 +35,7 @@ void PortalTransition::OnStart() {
         return;
     }
     Player = Portal->GetPlayer();
-    if (!Player) return;
+    if (!Player) return;  // nobody to follow: the steps below would fail on the missing player, every frame
 
     PlayerCamera = Player->GetComponentInChildren<Camera>();
     PortalPart = Object().Parent();
@@ -64,6 +64,8 @@ void PortalTransition::OnLateFrame() {
 
 /// It stands to this portal as the player's camera stands to the other, whose screen so becomes a window.
 void PortalTransition::PlaceCamera() const {
+    // The whole turn between the portals, offset included: an unturned offset and an angle without a sign would put
+    // the camera beside the portal, looking the wrong way, whenever the two face different ways.
     const SceneObject& eye = PlayerCamera->Object();
     const Quat turn = PortalPart->Rotation() * glm::conjugate(OtherPortalPart->Rotation());
     const Vec3 offset = eye.Position() - OtherPortalPart->Position();

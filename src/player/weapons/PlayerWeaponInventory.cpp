@@ -88,7 +88,7 @@ void PlayerWeaponInventory::AddWeapon(const CreatedObject_SO& entry) {
     }
     if (_weapons.size() > kHandWeaponSlot) Discard(kHandWeaponSlot);
     SpawnWeapon(entry);
-    SwitchTo(_weapons.size() - 1);
+    SwitchTo(_weapons.size() - 1);  // its own slot: a list that was empty has no slot 1
 }
 
 void PlayerWeaponInventory::AddWeaponLocally(const CreatedObject_SO& entry) {

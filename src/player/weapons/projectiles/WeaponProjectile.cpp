@@ -11,8 +11,6 @@ namespace {
 
 using creatures::IDamageble;
 
-constexpr float kLifetimeSeconds = 5;
-
 }
 
 void WeaponProjectile::OnCreate() {
@@ -33,6 +31,7 @@ void WeaponProjectile::SetUpBullet(int damage, float speed, const Vec3& rotation
 void WeaponProjectile::OnPhysicsStep() { _rigidbody->SetVelocity(Object().Forward() * _speed); }
 
 void WeaponProjectile::OnTriggerEnter(Collider& other) {
+    // An aircraft's shots leave from inside its own body, and would hurt it as they set off.
     if (_player && other.Object().IsUnder(*_player)) return;
 
     SpawnEffect();

@@ -27,6 +27,8 @@ public:
                      const Vec3& fallDirection, float explodeDelay);
 
 protected:
+    static constexpr float kLifetimeSeconds = 5;  // from its set-up to its destruction
+
     virtual void SpawnEffect();
     /// It has met something that takes damage.
     virtual void OnTrigger(creatures::IDamageble& damageble);
