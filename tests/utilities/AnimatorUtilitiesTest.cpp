@@ -75,7 +75,7 @@ TEST_F(AnimatorUtilitiesTest, AWaitEndsEarlyWithoutAWorkingAnimatorOrWhenCancell
     animator->Object().Destroy();
     world.Step(2);
     EXPECT_EQ(plain.Status(), TaskStatus::Cancelled);
-    EXPECT_THROW(WaitAnimationComplete(animator, 0), std::invalid_argument);
+    EXPECT_EQ(WaitAnimationComplete(animator, 0).Status(), TaskStatus::Failed);
 }
 
 }

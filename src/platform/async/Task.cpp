@@ -10,6 +10,12 @@ Promise::Promise(WorldMember& owner, bool boundToActivity) : _job(std::make_shar
     owner.GetWorld().Get<Scheduler>().Add(_job);
 }
 
+Task Task::Failed(std::exception_ptr failure) {
+    Task task;
+    task._failure = std::move(failure);
+    return task;
+}
+
 Suspension Promise::await_transform(const Seconds& wait) const {
     _job->WaitFor(wait);
     return Suspension(false);
@@ -18,7 +24,11 @@ Suspension Promise::await_transform(const Seconds& wait) const {
 Suspension Promise::await_transform(Until& wait) const { return Suspension(!_job->WaitFor(wait)); }
 
 Suspension Promise::await_transform(const Task& task) const {
-    if (!task._job) return Suspension(true);
+    if (!task._job) {
+        return Suspension(true, [failure = task._failure] {
+            if (failure) std::rethrow_exception(failure);
+        });
+    }
     if (task.IsRunning()) _job->WaitFor(task._job->OnEnded);
     return Suspension(!task.IsRunning(), [awaited = task._job] { awaited->ThrowUnlessDone(); });
 }

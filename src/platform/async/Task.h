@@ -60,7 +60,14 @@ public:
 
     Task() = default;
 
-    TaskStatus Status() const { return _job ? _job->Status() : TaskStatus::Done; }
+    /// A task that failed before it began, for a call that has no world to run in: whoever awaits it gets `failure`,
+    /// and with no world to log it, nobody else does.
+    static Task Failed(std::exception_ptr failure);
+
+    TaskStatus Status() const {
+        if (_job) return _job->Status();
+        return _failure ? TaskStatus::Failed : TaskStatus::Done;
+    }
     bool IsRunning() const { return Status() == TaskStatus::Running; }
     void Cancel() const {
         if (_job) _job->Cancel();
@@ -72,6 +79,7 @@ protected:
 private:
     friend class Promise;
     std::shared_ptr<Job> _job;
+    std::exception_ptr _failure;  // of a task that never began
 };
 
 struct Task::promise_type : Promise {

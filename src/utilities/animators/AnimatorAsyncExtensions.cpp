@@ -8,10 +8,8 @@ namespace {
 constexpr int kAnyState = -1;
 constexpr float kPlayedThrough = 1;
 
-/// Without an animator there is no world to keep a failed task in, so the call itself throws.
-Animator& Present(const Ref<Animator>& animator) {
-    if (!animator) throw std::invalid_argument("missing argument: animator");
-    return *animator;
+Task MissingAnimator() {
+    return Task::Failed(std::make_exception_ptr(std::invalid_argument("missing argument: animator")));
 }
 
 /// The animator owns the task, so its destruction cancels the wait whatever the token, rather than leaving it to read
@@ -30,29 +28,32 @@ Task WaitAnimationCore(Animator& animator, int animationName, float progress, in
 }
 
 Task WaitAnimationComplete(const Ref<Animator>& animator, int layer) {
-    return WaitAnimationCore(Present(animator), kAnyState, kPlayedThrough, layer);
+    return !animator ? MissingAnimator() : WaitAnimationCore(*animator, kAnyState, kPlayedThrough, layer);
 }
 
 Task WaitAnimationComplete(const Ref<Animator>& animator, int animationName, float progress, int layer) {
-    return WaitAnimationCore(Present(animator), animationName, progress, layer);
+    return !animator ? MissingAnimator() : WaitAnimationCore(*animator, animationName, progress, layer);
 }
 
 Task WaitAnimationComplete(const Ref<Animator>& animator, std::string_view animationName, float progress, int layer) {
-    return WaitAnimationCore(Present(animator), StringToHash(animationName), progress, layer);
+    return !animator ? MissingAnimator() : WaitAnimationCore(*animator, StringToHash(animationName), progress, layer);
 }
 
 Task WaitAnimationComplete(const Ref<Animator>& animator, CancellationToken cancellationToken, int layer) {
-    return WaitAnimationCore(Present(animator), kAnyState, kPlayedThrough, layer, cancellationToken);
+    return !animator ? MissingAnimator()
+                     : WaitAnimationCore(*animator, kAnyState, kPlayedThrough, layer, cancellationToken);
 }
 
 Task WaitAnimationComplete(const Ref<Animator>& animator, int animationName, CancellationToken cancellationToken,
                            float progress, int layer) {
-    return WaitAnimationCore(Present(animator), animationName, progress, layer, cancellationToken);
+    return !animator ? MissingAnimator()
+                     : WaitAnimationCore(*animator, animationName, progress, layer, cancellationToken);
 }
 
 Task WaitAnimationComplete(const Ref<Animator>& animator, std::string_view animationName,
                            CancellationToken cancellationToken, int layer, float progress) {
-    return WaitAnimationCore(Present(animator), StringToHash(animationName), progress, layer, cancellationToken);
+    return !animator ? MissingAnimator()
+                     : WaitAnimationCore(*animator, StringToHash(animationName), progress, layer, cancellationToken);
 }
 
 }

@@ -7,7 +7,7 @@
 
 /// Tasks that end when an animator's present state has played to `progress`, in lengths of its clip, or else through
 /// once. Given a state's name or name hash, they wait for that state. They end at once for an animator that is switched
-/// off, are cancelled when it is destroyed, and throw for one that is missing.
+/// off, are cancelled when it is destroyed, and have failed already for one that is missing.
 namespace utilities::AnimatorAsyncExtensions {
 
 Task WaitAnimationComplete(const Ref<Animator>& animator, int layer);

@@ -179,6 +179,17 @@ TEST_F(Tasks, AnErrorReachesTheAwaiterAndIsLoggedOnce) {
     EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("Bench: out of glue")));
 }
 
+TEST_F(Tasks, ATaskThatFailedBeforeItBeganFailsItsAwaiter) {
+    const ExpectedErrors errors;
+    const Task never = Task::Failed(std::make_exception_ptr(std::invalid_argument("missing argument: bench")));
+    EXPECT_EQ(never.Status(), TaskStatus::Failed);
+    const Task outer = worker.Await(never);
+    world.Step(1);
+    EXPECT_EQ(outer.Status(), TaskStatus::Failed);
+    EXPECT_EQ(worker.trace, "");
+    EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("missing argument: bench")));
+}
+
 TEST_F(Tasks, AWaitEndsWithItsConditionOrSilentlyWithItsToken) {
     bool ready = false;
     CancellationSource source;
