@@ -68,7 +68,8 @@ public:
     void SetCenterOfMass(Vec3 localPoint);
 
     /// While a navigation agent owns the body it is immovable, whatever `IsKinematic` says. It pushes loose bodies,
-    /// ignores the level, other agents and ragdolls, and lets vehicles through, which still report the contact.
+    /// ignores the level, other agents and ragdolls, and lets vehicles through, which still report the contact. A body
+    /// that stays wedged deep inside it while it stands still is let through too, until it is out.
     bool IsOwnedByAgent() const { return _isOwnedByAgent; }
     void SetOwnedByAgent(bool owned);
 

@@ -198,6 +198,42 @@ TEST_F(RigidBodies, AnAgentsBodyPushesLooseThingsAndFallsWhenReleased) {
     EXPECT_NEAR(walker.Position().y, 0, 0.02F);
 }
 
+/// Agents that stopped all round a walker, each overlapping it, leave it no way out that does not go deeper into one.
+TEST_F(RigidBodies, AWalkerWedgedAmongStillAgentsWalksOutYetStillAgentsBlockAWalk) {
+    const auto walkerAt = [&](std::string_view name, Vec3 position) -> RigidBody& {
+        return Place(name, position, R"(
+            RigidBody: {constraints: FreezeRotation},
+            CapsuleCollider: {radius: 0.4, center: [0, 1, 0], material: {staticFriction: 2, dynamicFriction: 0,
+                              frictionCombine: Multiply}})")
+            .Require<RigidBody>();
+    };
+    RigidBody& wedged = walkerAt("Wedged", {0, 0, 0});
+    for (const float degrees : {0.0F, 120.0F, 240.0F}) {
+        Figure(fmt::format("Agent{}", degrees), AngleAxis(degrees, kUp) * Vec3(0, 0, 0.7F)).SetOwnedByAgent(true);
+    }
+    RigidBody& blocked = walkerAt("Blocked", {20, 0, 0});
+    Place("Idle", {20, 1, 1.2F}, "RigidBody: {}, BoxCollider: {size: [4, 2, 1]}")
+        .Require<RigidBody>()
+        .SetOwnedByAgent(true);
+
+    Vec3 walk(0);
+    wedged.Object().AddComponent<PhysicsProbe>().EachStep = [&] {
+        for (RigidBody* walker : {&wedged, &blocked}) {
+            walker->SetVelocity(walk);
+            walker->AddForce(-kUp * 340.0F);
+        }
+    };
+    world.Run(1);
+    walk = {0, 0, -5};
+    world.Run(3);
+    EXPECT_LT(wedged.Position().z, -2) << "between the agents at 120 and 240 degrees";
+    EXPECT_LT(blocked.Position().z, -10);
+
+    walk = {0, 0, 5};
+    world.Run(5);
+    EXPECT_THAT(blocked.Position(), IsNear({20, 0, 0.3F}, 0.05F)) << "it pushes against the idle agent for two seconds";
+}
+
 TEST_F(RigidBodies, LayerRulesHoldAlsoForBodiesAlreadyInTouch) {
     RigidBody& figure = Figure("Figure", Vec3(0));
     figure.Object().SetLayer(LayerNamed("Ragdoll"));

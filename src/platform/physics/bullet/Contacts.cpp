@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/physics/Collision.h"
@@ -17,6 +18,11 @@ constexpr float kSlidingSpeed = 0.1F;
 /// A contact that is back within this many steps has not ended: a body that is resized loses its points for a moment.
 constexpr uint64_t kStepsOfGrace = 5;
 constexpr uint64_t kStepsBetweenSweeps = 64;
+/// An agent's push clears a free body out of it within a few steps. A body still this deep inside an agent that has
+/// stood still for this long is held in it by other immovable things.
+constexpr float kWedgedDepth = 0.02F;
+constexpr uint64_t kStepsBeforeLettingOut = 25;
+constexpr float kStillSlack = 0.01F;
 
 bool IsSliding(const btManifoldPoint& point, const btRigidBody& a, const btRigidBody& b) {
     const btVector3 velocity = a.getVelocityInLocalPoint(point.getPositionWorldOnA() - a.getCenterOfMassPosition()) -
@@ -51,10 +57,36 @@ void Contacts::Prepare(btDispatcher& dispatcher) {
             point.m_combinedRestitution = bounciness;
         }
         Note(first, second);
+        // Pressed in from all sides, a body wedged among still agents and frozen things would never move again,
+        // whatever pushed it: the agent lets it through until it is out.
+        if (IsWedged(manifold, a, b, PairKey(first, second))) manifold.clearManifold();
     }
+    std::erase_if(_wedges, [this](const auto& wedge) { return wedge.second.seen != _step; });
     if (_step % kStepsBetweenSweeps == 0) {
         std::erase_if(_lastSeen, [this](const auto& pair) { return pair.second + kStepsOfGrace < _step; });
     }
+}
+
+bool Contacts::IsWedged(const btPersistentManifold& manifold, const Actor& a, const Actor& b, uint64_t pair) {
+    const Actor* agent = a.GetRole() == Role::Agent ? &a : b.GetRole() == Role::Agent ? &b : nullptr;
+    if (agent == nullptr || !(a.IsMovable() || b.IsMovable())) return false;
+    float deepest = 0;
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        deepest = std::max(deepest, -manifold.getContactPoint(p).getDistance());
+    }
+    const auto found = _wedges.find(pair);
+    if (deepest < kWedgedDepth) {
+        // Another manifold of the same pair may have been deep in this step.
+        if (found != _wedges.end() && found->second.seen != _step) _wedges.erase(found);
+        return false;
+    }
+    const Vec3 position = agent->GetPose().position;
+    if (found == _wedges.end() || !IsNear(found->second.agentPosition, position, kStillSlack)) {
+        _wedges.insert_or_assign(pair, Wedge{position, _step, _step});
+        return false;
+    }
+    found->second.seen = _step;
+    return found->second.since + kStepsBeforeLettingOut <= _step;
 }
 
 void Contacts::Deliver() {

@@ -5,15 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace platform {
 class Collider;
 }
 
 namespace platform::bullet {
+
+class Actor;
 
 /// Gives each contact of a step its friction and bounce, and reports the new ones once the step is over.
 class Contacts {
@@ -22,10 +26,19 @@ public:
     void Deliver();
 
 private:
+    /// Where a movable body has stayed deep inside an agent that stands still.
+    struct Wedge {
+        Vec3 agentPosition;
+        uint64_t since;
+        uint64_t seen;
+    };
+
     void Note(Collider& first, Collider& second);
+    bool IsWedged(const btPersistentManifold& manifold, const Actor& a, const Actor& b, uint64_t pair);
 
     uint64_t _step = 0;
     std::unordered_map<uint64_t, uint64_t> _lastSeen;  // the step, by pair
+    std::unordered_map<uint64_t, Wedge> _wedges;       // by pair
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> _begun;
 };
 
