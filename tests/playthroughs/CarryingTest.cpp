@@ -1,4 +1,3 @@
-#include "model/CreatedObject.h"
 #include "model/PlayableCreature.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -11,7 +10,6 @@
 namespace support {
 namespace {
 
-using model::CreatedObject;
 using model::CreatedObjectType;
 
 /// Whatever the gravity gun spawns and the carry button picks up.
@@ -102,10 +100,7 @@ TEST_F(Carrying, EverythingAsBigAsItGoesAndTurnedEveryWayStaysAboveTheGround) {
         SCOPED_TRACE(entry->Path());
         game.Spawn(entry->Path(), kSpot);
         game.Wait(1);
-        const std::vector<CreatedObject*> all = game.FindAll<CreatedObject>();
-        const auto found = std::ranges::find(all, entry, &CreatedObject::CurrentObjectData);
-        ASSERT_NE(found, all.end()) << "nothing was spawned";
-        const Ref<SceneObject> thing = (*found)->Object();
+        const Ref<SceneObject> thing = game.SpawnedFrom(*entry);
 
         Face(*thing);
         game.Tap("DragButton");

@@ -1,6 +1,5 @@
 #include <set>
 
-#include "model/CreatedObject.h"
 #include "model/PlayableCreature.h"
 #include "platform/physics/Collider.h"
 #include "player/tools/PlayerDragging.h"
@@ -13,7 +12,6 @@
 namespace support {
 namespace {
 
-using model::CreatedObject;
 using model::CreatedObjectType;
 
 /// Goes through the catalogue as a thorough player would: tab by tab, page by page and cell by cell. Each entry is
@@ -93,10 +91,7 @@ private:
 
         game.HoldFor("ShootButton", 0.1F);
         game.Wait(1.5F);
-        const std::vector<CreatedObject*> all = game.FindAll<CreatedObject>();
-        const auto found = std::ranges::find(all, _chosen, &CreatedObject::CurrentObjectData);
-        ASSERT_NE(found, all.end()) << "nothing was spawned";
-        const Ref<SceneObject> thing = (*found)->Object();
+        const Ref<SceneObject> thing = game.SpawnedFrom(*_chosen);
 
         TryToRide(*thing);
         TryToTakeOver(*thing);

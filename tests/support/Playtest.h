@@ -13,6 +13,7 @@
 
 namespace model {
 class CreatedObject;
+class CreatedObject_SO;
 }
 
 namespace support {
@@ -134,6 +135,8 @@ public:
     SceneObject& Place(std::string_view templatePath, Vec3 position, float heading = 0);
     /// For setting a stage: the catalogue entry at this content path, or one written in place.
     model::CreatedObject& Spawn(std::string_view entry, Vec3 position, float heading = 0);
+    /// What came of this entry, whoever spawned it; a test that finds none ends there.
+    SceneObject& SpawnedFrom(const model::CreatedObject_SO& entry);
     /// For setting a stage: an object from YAML, written as a template is.
     SceneObject& Build(std::string_view yaml);
 
