@@ -77,6 +77,24 @@ TEST_F(PossessionTest, TheCreatureClimbsARampAndDropsOffItsEnd) {
         "it is down again", [&] { return body.Position().y < 0.1F; }, 1);
 }
 
+/// Lifted onto a crowd that stands shoulder to shoulder, it stands on their heads, and the stick walks it off them.
+TEST_F(PossessionTest, TheCreatureWalksOffTheHeadsOfACrowd) {
+    const Vec3 crowd{0, 0, 12};
+    for (int one = -3; one <= 3; ++one) game.Spawn("catalogue/creatures/brawler", crowd + kForward * (0.8F * one));
+    CreatedObject& taken = Take("catalogue/creatures/brawler");
+    game.Wait(0.5F);
+    taken.Object().SetPosition(crowd + kUp * 2.5F);
+    game.Wait(1);
+    ASSERT_GT(taken.Object().Position().y, 1) << "on their heads";
+
+    const float speed = taken.Movement->GetValue();
+    const Vec3 start = taken.Object().Position();
+    const HeldFinger stick = game.PushJoystick({1, 0});
+    game.Wait(1);
+    EXPECT_GT(glm::distance(Flattened(start), Flattened(taken.Object().Position())), 0.7F * speed);
+    EXPECT_LT(taken.Object().Position().y, 0.1F) << "down off them";
+}
+
 TEST_F(PossessionTest, OnlyTheDeathOfTheControlledCreatureBringsThePlayerBack) {
     CreatedObject& first = Take();
     game.Tap("LetGoButton");
@@ -95,11 +113,23 @@ TEST_F(PossessionTest, OnlyTheDeathOfTheControlledCreatureBringsThePlayerBack) {
 }
 
 TEST_F(PossessionTest, ThePlayerComesBackOnTheCreaturesSideOfAWall) {
-    Take();
-    game.Build("{position: [0, 1, 3], components: [BoxCollider: {size: [9, 2, 1]}]}");
-    game.Tap("LetGoButton");
-    EXPECT_TRUE(IsOnFoot());
-    EXPECT_GT(game.Player().Position().z, 3.9F);
+    struct Case {
+        const char* what;
+        float pushedTo;  // where the creature ends, pressed into the wall that spans 2.5 to 3.5
+    };
+    for (const Case& row : {Case{"behind the wall", 5}, Case{"its waist inside the wall", 3.2F}}) {
+        SCOPED_TRACE(row.what);
+        SceneObject& body = Take().Object();
+        SceneObject& wall = game.Build("{position: [0, 1, 3], components: [BoxCollider: {size: [9, 2, 1]}]}");
+        game.Step();
+        body.SetPosition({0, 0, row.pushedTo});
+        game.Step();
+        game.Tap("LetGoButton");
+        EXPECT_TRUE(IsOnFoot());
+        EXPECT_GT(game.Player().Position().z, 3.9F);
+        body.Destroy();
+        wall.Destroy();
+    }
 }
 
 TEST_F(PossessionTest, TheDeadAndASecondCreatureAreRefused) {

@@ -7,6 +7,8 @@
 #include "model/CreatedObject_SO.h"
 #include "modes/boss/BossSpawner.h"
 #include "platform/audio/Audio.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/widgets/Image.h"
 #include "player/health/PlayerHealth.h"
 #include "player/possession/EntityController.h"
@@ -139,6 +141,101 @@ TEST(Playthrough, TakingOverABossUntilItFalls) {
     EXPECT_EQ(game.TextOf("BossNumber"), "#2");
     game.WalkTo(exit + Vec3(6, 0, 0));
     EXPECT_EQ(AwaitBoss(game).CurrentObjectData->Name(), "baron-crash");
+}
+
+/// A body pressed against a wall rests a little way inside it, as far as a contact lets it.
+constexpr float kRestingDepth = 0.05F;
+
+/// How far an upright capsule body reaches into the castle's walls: rays out from its middle find the nearest face.
+float DepthInWalls(Playtest& game, const SceneObject& body) {
+    const auto& capsule = body.Require<CapsuleCollider>();
+    const float radius = capsule.Radius() * body.Scale().x;
+    const LayerMask walls =
+        LayerMask::Of(ReadAs<Layer>(Node::Parse("Default", "test"), {game.GetWorld().GetContent()}));
+    auto& physics = game.Get<Physics>();
+    float nearest = kInfinity;
+    for (const float height : {0.25F, 0.5F, 0.75F}) {
+        const Vec3 middle = body.Position() + kUp * (capsule.Height() * body.Scale().y * height);
+        if (!physics.OverlapSphere(middle, 0.01F, walls).empty()) return kInfinity;  // its middle is inside
+        for (int ray = 0; ray < 36; ++ray) {
+            const Vec3 out = AngleAxis(10.0F * static_cast<float>(ray), kUp) * kForward;
+            if (const auto wall = physics.Raycast({middle, out}, radius, walls))
+                nearest = std::min(nearest, wall->distance);
+        }
+    }
+    return nearest == kInfinity ? 0 : radius - nearest;
+}
+
+/// Seven brawlers on the blue side, spawned in a row ahead of the player with the gravity gun.
+void SpawnBand(Playtest& game, Vec3 from) {
+    game.Tap("CatalogueButton");
+    game.Tap("brawlerCell");
+    for (int brawler = 0; brawler < 7; ++brawler) {
+        game.AimAt(from + Vec3(-9 + 3 * brawler, 0, 0));
+        game.HoldFor("ShootButton", 0.1F);
+        game.Wait(0.5F);
+        game.AimAt(game.FindAll<CreatedObject>().back()->Object());
+        game.Tap("BlueTeamButton");
+    }
+}
+
+/// A band that fights a boss shoves it about, lifts it and presses it against the castle: the player who takes the
+/// boss over still walks it where the stick says, neither it nor the player goes into a wall, and the player comes
+/// back on the boss's side of the wall, free to walk away from the band.
+TEST(Playthrough, ABossTakenOverAmidItsFoesAnswersTheStickAndStaysOutOfTheWalls) {
+    for (const uint64_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Playtest game({.scene = "Fortress", .seed = seed});
+        game.Wait(1);
+        SpawnBand(game, game.Player().Position() + Vec3(0, 0, 12));
+        auto& spawner = game.Find<modes::BossSpawner>();
+        spawner.SpawnBoss();
+        spawner.SpawnDelay = 1000;
+        game.Tap("AllFightButton");
+        CreatedObject& boss = *LivingBoss(game);
+        game.WaitUntil(
+            "the band has hurt the boss",
+            [&] { return boss.Health->CurrentHealth() < 0.9F * boss.Health->StartHealth(); }, 30);
+        game.AimAt(boss.Object().Position() + 3.0F * kUp);
+        game.Tap("TakeControlButton");
+        ASSERT_EQ(game.Find<player::EntityController>().ControlledEntity(), &boss);
+
+        float deepest = 0;
+        const auto walk = [&](Vec2 stick, float seconds) {
+            const Vec3 from = boss.Object().Position();
+            const HeldFinger finger = game.PushJoystick(stick);
+            for (float time = 0; time < seconds; time += 0.1F) {
+                game.Wait(0.1F);
+                deepest = std::max(deepest, DepthInWalls(game, boss.Object()));
+            }
+            return glm::distance(Flattened(from), Flattened(boss.Object().Position()));
+        };
+        // Up to the keep, along its face both ways, then still while the band presses on.
+        walk({0, 1}, 3);
+        for (const float side : {1.0F, -1.0F}) {
+            const float height = boss.Object().Position().y;
+            EXPECT_GT(walk({side, 0}, 1.5F), 3) << "standing " << height << " high";
+        }
+        walk({0, 0}, 4);
+        EXPECT_LT(deepest, kRestingDepth) << "the boss in a wall";
+
+        game.Screenshot(fmt::format("boss-pressed-{}", seed));
+        const Vec3 last = boss.Object().Position();
+        boss.Health->TakeDamage(boss.Health->CurrentHealth(), nullptr, nullptr);
+        game.Step(2);
+        ASSERT_TRUE(game.Player().IsActive());
+        EXPECT_LT(game.Player().Position().z, 52) << "on the boss's side of the keep, which stood at " << last.z;
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Step();
+            EXPECT_LT(DepthInWalls(game, game.Player()), kRestingDepth) << "the player in a wall";
+        }
+        const Vec3 back = game.Player().Position();
+        {
+            const HeldFinger away = game.PushJoystick({0, -1});
+            game.Wait(2);
+        }
+        EXPECT_GT(glm::distance(Flattened(back), Flattened(game.Player().Position())), 8) << "the player walks away";
+    }
 }
 
 /// Whether a band of brawlers on the blue side, sent to fight, brings down the boss at this place in the order.

@@ -4,6 +4,7 @@
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
@@ -18,8 +19,10 @@ namespace player {
 namespace {
 
 constexpr float kWaistHeight = 1;
-constexpr float kFootGap = 0.15F;  // feet stand this far off a steep slope
+constexpr float kFootGap = 0.15F;   // feet stand this far off a steep slope
+constexpr float kFootprint = 0.8F;  // of the body's width: no wall beside it, but all that it stands on
 constexpr float kWallGap = 0.5F;
+constexpr float kThinnest = 0.01F;
 
 }
 
@@ -30,6 +33,7 @@ void EntityController::Describe(Schema<EntityController>& schema) {
     schema.Field("attackColliderSize", &EntityController::attackColliderSize);
     schema.Field("attackLayer", &EntityController::attackLayer);
     schema.Field("groundLayer", &EntityController::groundLayer);
+    schema.Field("wallLayer", &EntityController::wallLayer);
     schema.Field("fallSpeed", &EntityController::fallSpeed).AtLeast(0);
     schema.Field("inputMultiplier", &EntityController::inputMultiplier);
     schema.Field("controlJoystick", &EntityController::controlJoystick).Required();
@@ -80,22 +84,45 @@ void EntityController::Drive() {
 
 /// A move leaves no vertical speed, so gravity alone would let the creature stroll on through the air.
 void EntityController::FallIfUnsupported() const {
-    const Ray down{_currentControlledEntity->Object().Position() + kUp * kWaistHeight, -kUp};
-    if (GetWorld().Get<Physics>().Raycast(down, kWaistHeight + kFootGap, groundLayer)) return;
+    if (IsStandingOnSomething()) return;
     _currentControlledEntity->Rigidbody->AddForce(-kUp * fallSpeed, ForceMode::VelocityChange);
 }
 
-// An exit point behind a wall or under a slope would bring the player back stuck inside it, or under the level.
-Vec3 EntityController::ExitPoint() const {
-    const Vec3 exit = _currentControlledEntity->OutFromControlPosition->Position();
+// A single ray down its middle would find thin air between the heads of a crowd that it stands on. Taken for a fall,
+// that drove it into them every frame, and the friction of so hard a press ate all of the joystick's move.
+bool EntityController::IsStandingOnSomething() const {
+    const model::CreatedObject& creature = *_currentControlledEntity;
+    if (!creature.Collider) return true;  // nothing to fall with
+    const Vec3 side = creature.Object().Right();
+    const std::optional<Vec3> lowest = creature.Collider->FurthestPoint(-kUp);
+    const std::optional<Vec3> left = creature.Collider->FurthestPoint(-side);
+    const std::optional<Vec3> right = creature.Collider->FurthestPoint(side);
+    if (!lowest || !left || !right) return true;
+
+    const float radius = kFootprint * glm::dot(*right - *left, side) / 2;
+    const Vec3 ball = *lowest + kUp * (radius - kFootGap);
+    for (const Ref<Collider>& touched : GetWorld().Get<Physics>().OverlapSphere(ball, radius, groundLayer)) {
+        if (touched->AttachedBody() != creature.Rigidbody.Get()) return true;
+    }
+    return false;
+}
+
+// An exit point behind a wall or under a slope would bring the player back stuck inside it, or under the level. The
+// way there starts where the creature last stood clear of walls: from a waist already pushed into one, a ray would
+// pass the wall that it starts in, and the player would come back on its far side.
+Vec3 EntityController::ExitPoint() {
     const Vec3 waist = _currentControlledEntity->Object().Position() + kUp * kWaistHeight;
-    const Ray way{waist, Normalized(exit - waist)};
-    const auto hit = GetWorld().Get<Physics>().Raycast(way, glm::distance(waist, exit), groundLayer);
+    auto& physics = GetWorld().Get<Physics>();
+    if (physics.OverlapSphere(waist, kThinnest, wallLayer).empty()) _clearWaist = waist;
+    const Vec3 exit = _currentControlledEntity->OutFromControlPosition->Position();
+    const Ray way{_clearWaist, Normalized(exit - _clearWaist)};
+    const auto hit = physics.Raycast(way, glm::distance(_clearWaist, exit), wallLayer);
     return hit ? hit->point + hit->normal * kWallGap : exit;
 }
 
 // Refused during control, or the first creature would be left in its controlled mode for good; for the dead, whose
-// death is past and so could never hand control back; and for what lacks the parts that control drives.
+// ragdoll hangs from the creature's root, so that the look would swing the fallen body round by it and the stick drag
+// it over the ground until it is cleared away; and for what lacks the parts that control drives.
 bool EntityController::CanGetControl() const {
     if (_isControlling || !_currentEntity) return false;
     const model::CreatedObject& entity = *_currentEntity;
@@ -107,6 +134,7 @@ void EntityController::GetControl() {
     ShowControlScreen(true);
     _isControlling = true;
     _currentControlledEntity = _currentEntity;
+    _clearWaist = _currentControlledEntity->Object().Position() + kUp * kWaistHeight;
     _currentControlledEntity->Health->OnDead.Subscribe(*this, &EntityController::CancelControl);
     _currentControlledEntity->OnControl(*controlCamera);
     _currentControlledEntity->Rigidbody->SetInterpolation(RigidBodyInterpolation::Interpolate);

@@ -42,8 +42,9 @@ private:
     void CheckCrosshair();
     void Drive();
     void FallIfUnsupported() const;
+    bool IsStandingOnSomething() const;
     /// The creature's exit point, unless that lies behind a wall or under a slope.
-    Vec3 ExitPoint() const;
+    Vec3 ExitPoint();
     void ShowControlScreen(bool show);
 
     float rayLength = 0;
@@ -51,8 +52,9 @@ private:
     Vec3 attackOffset{0};        // in world axes
     Vec3 attackColliderSize{0};  // half extents
     LayerMask attackLayer;
-    LayerMask groundLayer;
-    float fallSpeed = 0;  // units a second
+    LayerMask groundLayer;  // what a creature stands on
+    LayerMask wallLayer;    // what the player cannot come back through
+    float fallSpeed = 0;    // units a second
     float inputMultiplier = 0;
     Ref<Joystick> controlJoystick;
     Ref<FollowCamera> controlVirtualCamera;
@@ -66,6 +68,7 @@ private:
     Crosshair _crosshair;
     Ref<model::CreatedObject> _currentEntity;
     Ref<model::CreatedObject> _currentControlledEntity;
+    Vec3 _clearWaist{0};          // where the controlled creature's waist last stood clear of walls
     bool _isControlling = false;  // outlasts a creature that is destroyed without dying
 };
 

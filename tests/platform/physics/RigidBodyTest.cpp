@@ -234,6 +234,36 @@ TEST_F(RigidBodies, AWalkerWedgedAmongStillAgentsWalksOutYetStillAgentsBlockAWal
     EXPECT_THAT(blocked.Position(), IsNear({20, 0, 0.3F}, 0.05F)) << "it pushes against the idle agent for two seconds";
 }
 
+/// An agent is immovable, and so is the level: a body between the two has nowhere to go but into one of them.
+TEST_F(RigidBodies, AnAgentNeverPressesABodyIntoTheLevelYetStillShovesItAlongAWall) {
+    struct Case {
+        const char* what;
+        float degrees;  // the agent's walk, from straight at the wall
+    };
+    const Case cases[] = {{"head on", 0}, {"aslant", 45}, {"glancing", 70}, {"along the wall", 90}};
+    float x = 0;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        x += 20;
+        Place(fmt::format("Wall{}", row.degrees), {x, 2, 3}, "BoxCollider: {size: [12, 4, 2]}");
+        RigidBody& pressed = Figure(fmt::format("Pressed{}", row.degrees), {x, 0, 1.55F});
+        const Vec3 walk = AngleAxis(-row.degrees, kUp) * kForward;
+        RigidBody& agent = Figure(fmt::format("Agent{}", row.degrees), Vec3(x, 0, 1.55F) - walk * 1.5F);
+        agent.SetOwnedByAgent(true);
+        world.Run(0.5F);
+        float deepest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            agent.Object().SetPosition(agent.Object().Position() + walk * 0.05F);
+            world.Step();
+            deepest = std::max(deepest, pressed.Position().z + 0.4F - 2);
+        }
+        EXPECT_LT(deepest, 0.03F);
+        if (row.degrees == 90) {
+            EXPECT_GT(glm::dot(pressed.Position() - Vec3(x, 0, 1.55F), walk), 2) << "shoved along";
+        }
+    }
+}
+
 TEST_F(RigidBodies, LayerRulesHoldAlsoForBodiesAlreadyInTouch) {
     RigidBody& figure = Figure("Figure", Vec3(0));
     figure.Object().SetLayer(LayerNamed("Ragdoll"));

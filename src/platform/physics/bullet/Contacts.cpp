@@ -23,6 +23,10 @@ constexpr uint64_t kStepsBetweenSweeps = 64;
 constexpr float kWedgedDepth = 0.02F;
 constexpr uint64_t kStepsBeforeLettingOut = 25;
 constexpr float kStillSlack = 0.01F;
+/// A body this near the level touches it. An agent's push that turns it back toward such a touch by more than this
+/// cosine presses it into the level.
+constexpr float kTouching = 0.01F;
+constexpr float kPressingIn = -0.3F;
 
 bool IsSliding(const btManifoldPoint& point, const btRigidBody& a, const btRigidBody& b) {
     const btVector3 velocity = a.getVelocityInLocalPoint(point.getPositionWorldOnA() - a.getCenterOfMassPosition()) -
@@ -30,10 +34,17 @@ bool IsSliding(const btManifoldPoint& point, const btRigidBody& a, const btRigid
     return velocity.cross(point.m_normalWorldOnB).length2() > kSlidingSpeed * kSlidingSpeed;
 }
 
+/// The way that a contact pushes the actor, when the actor is one of its two.
+btVector3 PushOn(const Actor& actor, const btPersistentManifold& manifold, const btManifoldPoint& point) {
+    return &Actor::Of(*manifold.getBody0()) == &actor ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+}
+
 }
 
 void Contacts::Prepare(btDispatcher& dispatcher) {
     ++_step;
+    _heldBack.clear();
+    _pushedByAgents.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
@@ -57,32 +68,79 @@ void Contacts::Prepare(btDispatcher& dispatcher) {
             point.m_combinedRestitution = bounciness;
         }
         Note(first, second);
+        NoteHold(manifold, a, b, PairKey(first, second));
+    }
+    std::ranges::sort(_heldBack, {}, &Hold::body);
+    for (const Pushed& pair : _pushedByAgents) {
         // Pressed in from all sides, a body wedged among still agents and frozen things would never move again,
-        // whatever pushed it: the agent lets it through until it is out.
-        if (IsWedged(manifold, a, b, PairKey(first, second))) manifold.clearManifold();
+        // whatever pushed it; and one that an agent drives against the level goes into the level, since neither of
+        // the two can give way. The agent lets it through until it is out.
+        if (IsWedged(pair) || IsPressedIn(pair)) pair.manifold->clearManifold();
     }
     std::erase_if(_wedges, [this](const auto& wedge) { return wedge.second.seen != _step; });
+    std::erase_if(_pressedIn, [this](const auto& pressed) { return pressed.second != _step; });
     if (_step % kStepsBetweenSweeps == 0) {
         std::erase_if(_lastSeen, [this](const auto& pair) { return pair.second + kStepsOfGrace < _step; });
     }
 }
 
-bool Contacts::IsWedged(const btPersistentManifold& manifold, const Actor& a, const Actor& b, uint64_t pair) {
-    const Actor* agent = a.GetRole() == Role::Agent ? &a : b.GetRole() == Role::Agent ? &b : nullptr;
-    if (agent == nullptr || !(a.IsMovable() || b.IsMovable())) return false;
+void Contacts::NoteHold(btPersistentManifold& manifold, const Actor& a, const Actor& b, uint64_t pair) {
+    const bool isAgentA = a.GetRole() == Role::Agent;
+    const bool isAgentB = b.GetRole() == Role::Agent;
+    if (isAgentA || isAgentB) {
+        const Actor& other = isAgentA ? b : a;
+        if (other.IsMovable()) _pushedByAgents.push_back({&manifold, isAgentA ? &a : &b, &other, pair});
+        return;
+    }
+    if (a.IsMovable() == b.IsMovable()) return;
+    const Actor& body = a.IsMovable() ? a : b;
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        if (point.getDistance() < kTouching) _heldBack.push_back({&body, PushOn(body, manifold, point)});
+    }
+}
+
+float Contacts::Deepest(const btPersistentManifold& manifold) {
     float deepest = 0;
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
         deepest = std::max(deepest, -manifold.getContactPoint(p).getDistance());
     }
-    const auto found = _wedges.find(pair);
+    return deepest;
+}
+
+bool Contacts::IsPressedIn(const Pushed& pair) {
+    const btPersistentManifold& manifold = *pair.manifold;
+    const auto found = _pressedIn.find(pair.key);
+    if (found != _pressedIn.end() && Deepest(manifold) >= kWedgedDepth) {
+        found->second = _step;
+        return true;
+    }
+    const auto [from, to] = std::ranges::equal_range(_heldBack, pair.body, {}, &Hold::body);
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        if (point.getDistance() >= 0) continue;
+        const btVector3 push = PushOn(*pair.body, manifold, point);
+        for (auto hold = from; hold != to; ++hold) {
+            if (push.dot(hold->push) < kPressingIn) {
+                _pressedIn.insert_or_assign(pair.key, _step);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Contacts::IsWedged(const Pushed& pair) {
+    const float deepest = Deepest(*pair.manifold);
+    const auto found = _wedges.find(pair.key);
     if (deepest < kWedgedDepth) {
         // Another manifold of the same pair may have been deep in this step.
         if (found != _wedges.end() && found->second.seen != _step) _wedges.erase(found);
         return false;
     }
-    const Vec3 position = agent->GetPose().position;
+    const Vec3 position = pair.agent->GetPose().position;
     if (found == _wedges.end() || !IsNear(found->second.agentPosition, position, kStillSlack)) {
-        _wedges.insert_or_assign(pair, Wedge{position, _step, _step});
+        _wedges.insert_or_assign(pair.key, Wedge{position, _step, _step});
         return false;
     }
     found->second.seen = _step;
