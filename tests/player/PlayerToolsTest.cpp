@@ -70,6 +70,19 @@ TEST_F(PlayerToolsTest, NothingIsOfferedForCarryingOnABossOrDuringARide) {
     EXPECT_FALSE(game.Shows("DragButton"));
 }
 
+TEST_F(PlayerToolsTest, ABossInACarriableParentOffersTheButtonThroughTheParentYetAPressPicksNothingUp) {
+    CreatedObject& carrier = game.FaceDummy({5, 0, -2});
+    CreatedObject& boss = game.FaceDummy({-5, 0, -2}, model::CreatedObjectType::Boss);
+    ASSERT_FALSE(game.Shows("DragButton"));
+
+    boss.Object().SetParent(&carrier.Object());
+    game.Step();
+    EXPECT_TRUE(game.Shows("DragButton"));
+    game.Click("DragButton");
+    EXPECT_FALSE(dragging.IsDragging());
+    EXPECT_EQ(carrier.Object().Parent(), nullptr);
+}
+
 TEST_F(PlayerToolsTest, TheSideButtonsMoveTheCreatureLastAimedAtBetweenTheSides) {
     const Ref<CreatedObject> dummy = game.FaceDummy({-3, 0, 0});
     game.Click("BlueTeamButton");

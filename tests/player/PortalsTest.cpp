@@ -184,6 +184,27 @@ TEST_F(PortalsTest, ThePlayerStillGoesThroughWhileAShotIsInFlight) {
     EXPECT_TRUE(shot);
 }
 
+TEST_F(PortalsTest, ThePlayersViewTurnsWithThePlayerThroughThePortalAndThenLooksOutOfIt) {
+    const SceneObject& camera = game.Find("MainCamera");
+    const SceneObject& lookField = game.Find("LookField");
+    const Vec3 ownView = camera.Forward();  // while the player's own object stands unturned
+    {
+        const HeldFinger stick = game.PushJoystick({0, 1});
+        game.WaitUntil(
+            "the player comes out of B", [&] { return IsAtB(game.Player()); }, 3);
+    }
+
+    int turningFrames = 0;
+    for (; !lookField.IsActive() && turningFrames < 10; ++turningFrames) {
+        EXPECT_THAT(camera.Forward(), IsNear(game.Player().Rotation() * ownView, 0.01F));
+        game.Step();
+    }
+    EXPECT_GE(turningFrames, 2);
+    EXPECT_TRUE(lookField.IsActive());
+    game.Step();
+    EXPECT_THAT(Normalized(Flattened(camera.Forward())), IsNear(-kRight, 0.01F));
+}
+
 TEST_F(PortalsTest, TheGunTakesTurnsAndStandsAPortalOnTheGroundBeforeAWall) {
     game.Build("{position: [-10, 5, 0], components: [BoxCollider: {size: [2, 10, 10]}]}");
     ArmedPlayer::Choose(game.GetWorld().GetContent().Load<model::CreatedObject_SO>("catalogue/weapons/portal-gun"));

@@ -92,6 +92,11 @@ TEST(Playthrough, Portals) {
         game.AimAt(entrance.Position() + kUp * 1.6F);
         HeldFinger stick = game.PushJoystick({0, 1});
         game.WaitUntil("the player comes out", [&] { return glm::distance(player.Position(), exit.Position()) < 2; });
+        // The view turns with the player for the length of the turn; from the next frame the look field, back on,
+        // points it the way out.
+        game.WaitUntil(
+            "the turn is over", [&] { return game.Find("LookField").IsActive(); }, 0.2F);
+        game.Step();
         for (int frame = 0; frame < 20; ++frame) {
             ASSERT_THAT(ViewHeading(game), IsNear(wayOut, 0.03F)) << "frame " << frame;
             game.Step();

@@ -138,28 +138,31 @@ TEST(LevelsScreen, ListsEachButtonOnceWhereverItIsNamed) {
     EXPECT_THAT(listed, testing::UnorderedElementsAre("First", "Second", "Reload"));
 }
 
-// Only a button without a lock hides its countdown; one that was opened earlier leaves it as the scene has it.
+// Only a button without a lock hides its countdown; one that was opened earlier leaves it as the scene has it; one
+// whose countdown has nothing left opens at once, and its countdown hides as it runs out.
 TEST(LevelButton, OpensOrLocksAndHidesTheCountdownOnlyWithoutALock) {
     struct Case {
         const char* what;
         float timerDelay;
         bool openedEarlier;
+        bool nothingLeft;  // the saved remainder is below 0
         bool locked;
         bool countdownShown;
     };
-    for (const Case& test : {Case{"no lock", 0, false, false, false}, Case{"locked", 30, false, true, true},
-                             Case{"opened earlier", 30, true, false, true}}) {
+    for (const Case& test :
+         {Case{"no lock", 0, false, false, false, false}, Case{"locked", 30, false, false, true, true},
+          Case{"opened earlier", 30, true, false, false, true}, Case{"nothing left", 30, false, true, false, false}}) {
         SCOPED_TRACE(test.what);
         TestWorld world;
         if (test.openedEarlier) world->Get<Preferences>().SetInt("MapCardunlocked", 1);
+        if (test.nothingLeft) world->Get<Preferences>().SetFloat("SavedTime", -1);
         SceneObject& card = world.Build(fmt::format(R"(
             name: Card
             components: [Image, LevelButton: {{lockedImage: Lock, timerDelay: {}}}, ReverseTimer: {{timerText: Countdown}}]
             children: [{{name: Lock, components: [Image]}}, {{name: Countdown, components: [Text]}}])",
                                                     test.timerDelay));
         auto& button = card.Require<shell::LevelButton>();
-        button.SetupTimer();
-        world.Step();
+        world.Step();  // its first frame applies the lock, once
         EXPECT_EQ(button.Interactable, !test.locked);
         EXPECT_EQ(card.Find("Lock")->IsActiveSelf(), test.locked);
         EXPECT_EQ(card.Find("Countdown")->IsActiveSelf(), test.countdownShown);

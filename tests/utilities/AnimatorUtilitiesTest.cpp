@@ -1,4 +1,6 @@
+#include <functional>
 #include <set>
+#include <stdexcept>
 
 #include "support/TestWorld.h"
 #include "utilities/animators/AnimatorAsyncExtensions.h"
@@ -7,6 +9,19 @@ namespace utilities {
 namespace {
 
 using AnimatorAsyncExtensions::WaitAnimationComplete;
+
+/// Awaits a wait, and keeps the message of a missing argument that ends it.
+struct Awaiter final : Component {
+    std::string missing;
+
+    Task Await(Task wait) {
+        try {
+            co_await wait;
+        } catch (const std::invalid_argument& error) {
+            missing = error.what();
+        }
+    }
+};
 
 class AnimatorUtilitiesTest : public testing::Test {
 protected:
@@ -76,6 +91,30 @@ TEST_F(AnimatorUtilitiesTest, AWaitEndsEarlyWithoutAWorkingAnimatorOrWhenCancell
     world.Step(2);
     EXPECT_EQ(plain.Status(), TaskStatus::Cancelled);
     EXPECT_EQ(WaitAnimationComplete(animator, 0).Status(), TaskStatus::Failed);
+}
+
+TEST_F(AnimatorUtilitiesTest, EveryWaitOnAMissingAnimatorFailsNamingTheAnimator) {
+    const Ref<Animator> missing;
+    CancellationSource source;
+    const std::function<Task()> waits[] = {
+        [&] { return WaitAnimationComplete(missing, 0); },
+        [&] { return WaitAnimationComplete(missing, StringToHash("Wave"), 0.5F, 0); },
+        [&] { return WaitAnimationComplete(missing, "Wave", 0.5F, 0); },
+        [&] { return WaitAnimationComplete(missing, source.Token(), 0); },
+        [&] { return WaitAnimationComplete(missing, StringToHash("Wave"), source.Token(), 0.5F, 0); },
+        [&] { return WaitAnimationComplete(missing, "Wave", source.Token(), 0, 0.5F); },
+    };
+    auto& awaiter = world.Build("{}").AddComponent<Awaiter>();
+    for (size_t overload = 0; overload < std::size(waits); ++overload) {
+        SCOPED_TRACE(overload);
+        awaiter.missing.clear();
+        const Task wait = waits[overload]();
+        EXPECT_EQ(wait.Status(), TaskStatus::Failed);
+        const Task awaited = awaiter.Await(wait);
+        world.Step();
+        EXPECT_EQ(awaited.Status(), TaskStatus::Done);
+        EXPECT_THAT(awaiter.missing, testing::HasSubstr("animator"));
+    }
 }
 
 }

@@ -170,6 +170,21 @@ TEST(Boarding, OffersOnlyTheVehicleInTheCrosshair) {
     EXPECT_FALSE(garage.Part("EnterAircraftButton").IsActiveSelf());
 }
 
+TEST(Boarding, ARideInAVehicleThatIsStillGrowingInLeavesThePlayerItsOwnSize) {
+    for (const auto& [name, button] : {std::pair("runabout", "EnterCarButton"), {"hopper", "EnterAircraftButton"}}) {
+        SCOPED_TRACE(name);
+        Garage garage;
+        SceneObject& vehicle = garage.SpawnVehicle(name);
+        garage.Approach(vehicle);
+        ASSERT_LT(vehicle.Scale().x, 0.99F);
+        garage.Click(button);
+        ASSERT_TRUE(garage.Body().IsUnder(vehicle));
+        garage.Run(2);
+        garage.Leave();
+        EXPECT_THAT(garage.Body().Scale(), IsNear(Vec3(1)));
+    }
+}
+
 TEST(Boarding, AVehicleThatWasPickedUpInTheSameFrameIsNotBoarded) {
     Garage garage;
     SceneObject& car = garage.Park("runabout");

@@ -122,15 +122,11 @@ void PortalTransition::TurnToArrivalHeading(SceneObject& traveller) {
     if (playerMovement == nullptr) return;
     const Ref<SceneObject> lookField = playerMovement->FixedTouchField->Object();
     lookField->SetActive(false);
+    // With its field off, the view turns along with the body, and looks the way out once the field is back.
     turning.OnComplete(*this, [this, lookField, yaw = heading.y] {
         lookField->SetActive(true);
         fixedTouchField->SetX(yaw);
     });
-
-    // With its field off, the view would whirl along with the body.
-    const Quat view = FromEuler({playerMovement->FixedTouchField->MoveY(), heading.y, 0});
-    const auto holdView = [camera = PlayerCamera, view](float) { camera->Object().SetRotation(view); };
-    TweenValue(*PlayerCamera, 0, 1, kTurnSeconds, holdView).From(0);
 }
 
 Task PortalTransition::ActivatePortal() {

@@ -12,6 +12,15 @@ namespace player {
 
 using model::IDraggable;
 
+namespace {
+
+IDraggable* CarriableOn(const SceneObject* object) {
+    auto* draggable = object != nullptr ? object->GetComponent<IDraggable>() : nullptr;
+    return draggable != nullptr && draggable->GetType() != model::CreatedObjectType::Boss ? draggable : nullptr;
+}
+
+}
+
 void PlayerDragging::Describe(Schema<PlayerDragging>& schema) {
     schema.Field("dragLayer", &PlayerDragging::dragLayer);
     schema.Field("dragDistance", &PlayerDragging::dragDistance).AtLeast(0);
@@ -31,7 +40,7 @@ void PlayerDragging::OnCreate() {
 void PlayerDragging::OnFrame() {
     if (!_playerWeaponInventory->IsDefaultWeapon()) return;
     if (!_canCheck) _draggable = nullptr;
-    playerUIController->DragButton->Object().SetActive(_canCheck && (IsDragging() || !CarriablesInSight().empty()));
+    playerUIController->DragButton->Object().SetActive(_canCheck && (IsDragging() || IsCarriableInSight()));
 }
 
 // Late, so that a carried creature's own walking never shows.
@@ -48,6 +57,11 @@ void PlayerDragging::OnDragButtonClick() {
     for (IDraggable* draggable : CarriablesInSight()) PickUp(*draggable);
 }
 
+bool PlayerDragging::IsCarriableInSight() const {
+    const SceneObject* aimed = _crosshair.AimedObject(dragDistance, dragLayer);
+    return aimed != nullptr && (CarriableOn(aimed) != nullptr || CarriableOn(aimed->Parent()) != nullptr);
+}
+
 std::vector<IDraggable*> PlayerDragging::CarriablesInSight() const {
     const SceneObject* aimed = _crosshair.AimedObject(dragDistance, dragLayer);
     if (aimed == nullptr) return {};
@@ -56,8 +70,7 @@ std::vector<IDraggable*> PlayerDragging::CarriablesInSight() const {
     for (const SceneObject* object : {aimed, static_cast<const SceneObject*>(aimed->Parent())}) {
         auto* draggable = object != nullptr ? object->GetComponent<IDraggable>() : nullptr;
         if (draggable == nullptr) continue;
-        // Nothing past a boss either: the button would be offered for a press that picks nothing up.
-        if (draggable->GetType() == model::CreatedObjectType::Boss) break;
+        if (draggable->GetType() == model::CreatedObjectType::Boss) break;  // a press on a boss picks up nothing
         carriables.push_back(draggable);
     }
     return carriables;

@@ -37,7 +37,10 @@ private:
     void OnFrame() override;
     void OnLateFrame() override;
 
-    /// The aimed object and then its parent, as far as they can be carried.
+    /// The button is offered for the aimed object or its parent, whichever is carriable, a boss's parent too.
+    bool IsCarriableInSight() const;
+    /// What a press picks up: the aimed object and then its parent, as far as they can be carried, and nothing at all
+    /// when the aimed object is a boss.
     std::vector<model::IDraggable*> CarriablesInSight() const;
     void PickUp(model::IDraggable& draggable);
     void OnObjectDestroy(model::CreatedObject& destroyed);

@@ -25,7 +25,9 @@ void LevelButton::SetupTimer() {
     if (GetWorld().Get<Preferences>().HasKey(UnlockedKey())) {
         SetLocked(false);
     } else if (timerDelay > 0) {
-        SetLocked(true);  // first, or a countdown with nothing left would open the button only to lock it again
+        // Locked before the countdown starts: one with nothing left (a saved remainder at or below 0) runs out at
+        // once, inside this call, and a lock set after it would keep the opened button shut for the whole visit.
+        SetLocked(true);
         _timer->SetupTimer(timerDelay);
     } else {
         _timer->HideTimer();

@@ -16,7 +16,7 @@ void Seat::OnCreate() { _insidePosition = Object().LocalPosition(); }
 
 void Seat::Take(SceneObject& rider) {
     _rider = rider;
-    _riderOnFoot = rider.WorldTransform();
+    _riderSizeOnFoot = rider.Scale();
     Object().SetLocalPosition(_insidePosition);
     rider.SetParent(&Object());
     Pin();
@@ -29,7 +29,10 @@ void Seat::Pin() {
 void Seat::Release() {
     Object().SetPosition(FindExit());
     _rider->SetParent(nullptr);
-    _rider->SetLocalTransform({Object().Position(), _riderOnFoot.rotation, _riderOnFoot.scale});
+    _rider->SetPosition(Object().Position());
+    // Given back its size on foot: a vehicle whose size changes during the ride, as one still growing in when it was
+    // boarded does, would otherwise leave the rider larger or smaller for good.
+    _rider->SetLocalScale(_riderSizeOnFoot);
     _rider = nullptr;
 }
 

@@ -15,7 +15,7 @@ public:
     void Take(SceneObject& rider);
     /// Keeps the rider, if there is one, on the seat.
     void Pin();
-    /// Leaves the rider at the seat's new place, as upright and as large as before the ride.
+    /// Leaves the rider at the seat's new place, turned as it rode and as large as before the ride.
     void Release();
 
 private:
@@ -33,7 +33,7 @@ private:
 
     Vec3 _insidePosition{0};
     Ref<SceneObject> _rider;
-    Transform _riderOnFoot;
+    Vec3 _riderSizeOnFoot{1};
 };
 
 }
