@@ -143,10 +143,12 @@ TEST(Playthrough, TakingOverABossUntilItFalls) {
     EXPECT_EQ(AwaitBoss(game).CurrentObjectData->Name(), "baron-crash");
 }
 
-/// A body pressed against a wall rests a little way inside it, as far as a contact lets it.
-constexpr float kRestingDepth = 0.05F;
+/// A body walked or pressed against a wall rests a little way inside it, as far as a contact lets it: up to 0.05 here.
+/// A band that could press the boss in took it 0.13 to 0.25 deep.
+constexpr float kRestingDepth = 0.08F;
 
-/// How far an upright capsule body reaches into the castle's walls: rays out from its middle find the nearest face.
+/// How far an upright capsule body reaches into the castle's walls: rays out from its axis, low down where a band
+/// pushes, find the nearest face.
 float DepthInWalls(Playtest& game, const SceneObject& body) {
     const auto& capsule = body.Require<CapsuleCollider>();
     const float radius = capsule.Radius() * body.Scale().x;
@@ -154,7 +156,7 @@ float DepthInWalls(Playtest& game, const SceneObject& body) {
         LayerMask::Of(ReadAs<Layer>(Node::Parse("Default", "test"), {game.GetWorld().GetContent()}));
     auto& physics = game.Get<Physics>();
     float nearest = kInfinity;
-    for (const float height : {0.25F, 0.5F, 0.75F}) {
+    for (const float height : {0.1F, 0.25F, 0.5F}) {
         const Vec3 middle = body.Position() + kUp * (capsule.Height() * body.Scale().y * height);
         if (!physics.OverlapSphere(middle, 0.01F, walls).empty()) return kInfinity;  // its middle is inside
         for (int ray = 0; ray < 36; ++ray) {
@@ -216,7 +218,7 @@ TEST(Playthrough, ABossTakenOverAmidItsFoesAnswersTheStickAndStaysOutOfTheWalls)
             const float height = boss.Object().Position().y;
             EXPECT_GT(walk({side, 0}, 1.5F), 3) << "standing " << height << " high";
         }
-        walk({0, 0}, 4);
+        walk({0, 0}, 8);
         EXPECT_LT(deepest, kRestingDepth) << "the boss in a wall";
 
         game.Screenshot(fmt::format("boss-pressed-{}", seed));
