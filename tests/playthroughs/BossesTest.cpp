@@ -201,6 +201,7 @@ TEST(Playthrough, ABossTakenOverAmidItsFoesAnswersTheStickAndStaysOutOfTheWalls)
         game.AimAt(boss.Object().Position() + 3.0F * kUp);
         game.Tap("TakeControlButton");
         ASSERT_EQ(game.Find<player::EntityController>().ControlledEntity(), &boss);
+        boss.Health->UpdateHealthValues(10 * boss.Health->StartHealth());  // so that it outlasts the band meanwhile
 
         float deepest = 0;
         const auto walk = [&](Vec2 stick, float seconds) {
@@ -220,6 +221,9 @@ TEST(Playthrough, ABossTakenOverAmidItsFoesAnswersTheStickAndStaysOutOfTheWalls)
         }
         walk({0, 0}, 8);
         EXPECT_LT(deepest, kRestingDepth) << "the boss in a wall";
+        // Its back to the keep, where the way to its exit point meets the wall and the player comes back by the band.
+        game.Drag("ControlLookField", {640, 0}, 0.5F);
+        walk({0, 0}, 1);
 
         game.Screenshot(fmt::format("boss-pressed-{}", seed));
         const Vec3 last = boss.Object().Position();
@@ -231,12 +235,13 @@ TEST(Playthrough, ABossTakenOverAmidItsFoesAnswersTheStickAndStaysOutOfTheWalls)
             game.Step();
             EXPECT_LT(DepthInWalls(game, game.Player()), kRestingDepth) << "the player in a wall";
         }
-        const Vec3 back = game.Player().Position();
-        {
-            const HeldFinger away = game.PushJoystick({0, -1});
+        for (const Vec2 away : {Vec2{0, -1}, Vec2{1, 0}}) {
+            const Vec3 from = game.Player().Position();
+            const HeldFinger stick = game.PushJoystick(away);
             game.Wait(2);
+            EXPECT_GT(glm::distance(Flattened(from), Flattened(game.Player().Position())), 8)
+                << "the player walks away";
         }
-        EXPECT_GT(glm::distance(Flattened(back), Flattened(game.Player().Position())), 8) << "the player walks away";
     }
 }
 
