@@ -57,6 +57,24 @@ TEST_F(MeshTest, ShapesAreClosedSolidsOfTheirTrueSize) {
     }
 }
 
+TEST_F(MeshTest, TheBoxOfShapesThatLeaveTheirOwnHoldsAllThatIsDrawn) {
+    // Shapes cut short, faceted or widening upward are measured from their surface, which between the measured points
+    // reaches further out: an arch turned over showed below the box, and sank into the ground.
+    for (const std::string_view line :
+         {"cylinder: [7.2, 1], hole: 0.9, arc: 180, rot: [-90, 0, 0]",
+          "cylinder: [7.2, 1], hole: 0.9, arc: 180, rot: [90, 0, 0]", "torus: [3, 0.4], arc: 110, rot: [90, 0, 0]",
+          "cone: [2, 1], sides: 5", "sphere: 3, arc: 250, rot: [0, 0, 33]", "cylinder: [1, 2], taper: 1.7"}) {
+        SCOPED_TRACE(line);
+        const Mesh& mesh = MeshOf(line);
+        const Bounds& box = mesh.LocalBounds();
+        Bounds drawn;
+        for (const Geometry::Vertex& vertex : Geometry::Of(mesh.Primitives(), 0.0005F).vertices)
+            drawn.Include(vertex.position);
+        EXPECT_THAT(glm::min(drawn.min - box.min, 0.0F), IsNear(Vec3(0), 1e-4F)) << "below its box";
+        EXPECT_THAT(glm::max(drawn.max - box.max, 0.0F), IsNear(Vec3(0), 1e-4F)) << "above its box";
+    }
+}
+
 TEST_F(MeshTest, FarAwayShapesAreCoarserAndTinyOnesGo) {
     const auto triangles = [&](std::string_view line, float tolerance) {
         return Geometry::Of(MeshOf(line).Primitives(), tolerance).indices.size() / 3;
