@@ -75,6 +75,19 @@ TEST_F(MeshTest, TheBoxOfShapesThatLeaveTheirOwnHoldsAllThatIsDrawn) {
     }
 }
 
+TEST_F(MeshTest, AShapeStoodOnAPointKeepsItsBottomThereWhateverItsHeight) {
+    // Feet of every height stand on their sole, rather than reach below it when they are made taller.
+    for (const float height : {0.28F, 0.42F, 1.0F}) {
+        const Bounds box = MeshOf(fmt::format("dome: [0.4, {}, 0.6], on: [0, -0.5, 0.1]", height)).LocalBounds();
+        EXPECT_THAT(box.min, IsNear({-0.2F, -0.5F, -0.2F})) << height;
+        EXPECT_THAT(box.max, IsNear({0.2F, height - 0.5F, 0.4F})) << height;
+    }
+    // Turned, it turns about that point.
+    const Bounds turned = MeshOf("box: [1, 2, 1], round: 0, on: [1, 0, 0], rot: [0, 0, 90]").LocalBounds();
+    EXPECT_THAT(turned.Center(), IsNear({0, 0, 0}));
+    EXPECT_THAT(turned.Size(), IsNear({2, 1, 1}));
+}
+
 TEST_F(MeshTest, FarAwayShapesAreCoarserAndTinyOnesGo) {
     const auto triangles = [&](std::string_view line, float tolerance) {
         return Geometry::Of(MeshOf(line).Primitives(), tolerance).indices.size() / 3;
@@ -93,6 +106,8 @@ TEST_F(MeshTest, MistakesAreNamed) {
         {"plate: 1, points: [[0, 0], [1, 1]]", "three or more"},
         {"plate: 1, points: [[0, 0], [0, 0], [0, 0]]", "no area"},
         {"box: 1, pattern: fur", "one of grass"},
+        {"box: 1, at: [0, 1, 0], on: [0, 0, 0]", "takes the place of 'at'"},
+        {"capsule: 1, on: [0, 0, 0], from: [0, 0, 0], to: [0, 1, 0]", "takes the place of 'at'"},
     };
     for (const auto& [line, problem] : cases) {
         const auto read = [&, text = line] { MeshOf(text); };
