@@ -1,8 +1,14 @@
+#include <map>
+
 #include "model/PlayableCreature.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/Scenery.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Visual.h"
+#include "platform/render/shapes/Geometry.h"
 #include "player/tools/PlayerDragging.h"
 #include "support/Catalogue.h"
 #include "support/Playtest.h"
@@ -21,33 +27,59 @@ bool IsCarriedInPlay(CreatedObjectType type) {
 /// A flat stretch of the meadow ahead of the player, and a spot by its feet that brings the hand down to the ground.
 constexpr Vec3 kSpot{0, 0, 8};
 constexpr Vec3 kNearFeet{0, 0, 2.5F};
+constexpr Vec3 kOutOfTheWay{-30, 0.1F, 0};
+
+/// How a thing is let go: presses of the x and z turn buttons, from upright.
+struct Pose {
+    const char* name;
+    const char* file;
+    int turnsAboutX;
+    int turnsAboutZ;
+};
+/// Those whose pictures are taken at rest: a car and a helicopter turned over, and a creature grown.
+constexpr std::string_view kPictured[] = {"catalogue/vehicles/runabout", "catalogue/vehicles/hornet",
+                                          "catalogue/creatures/major-moon"};
+
+constexpr Pose kPoses[] = {
+    {"upright", "upright", 0, 0},
+    {"upside down", "upside-down", 12, 0},
+    {"on its side", "on-its-side", 0, 6},
+    {"upside down and leaning", "leaning", 12, 3},
+};
 
 class Carrying : public testing::Test {
 protected:
-    /// How far the thing reaches below the ground under its middle; less than 0 is clear of it.
-    struct Depth {
-        float body;   // as it lands
-        float shown;  // the box round what shows, and its body
-    };
-    Depth DepthOf(const SceneObject& thing) {
-        Bounds body;
-        for (Collider* part : thing.GetComponentsInChildren<Collider>()) {
-            if (!part->IsTrigger()) body.Include(part->FurthestPoint(-kUp).value());
-        }
-        Bounds shown = body;
+    /// How far what is drawn of the thing reaches below the ground; less than 0 is clear of it. It is found from the
+    /// corners of the meshes themselves, since a box round a turned mesh reaches lower than the mesh does.
+    float DrawnDepth(const SceneObject& thing) {
+        Scenery scenery;
         for (const Visual* visual : thing.GetComponentsInChildren<Visual>()) {
-            if (dynamic_cast<const ParticleEffect*>(visual) == nullptr) shown.Include(visual->WorldBounds());
+            // Sparks and smoke fly off on their own, and are no part of its body.
+            if (visual->IsRunning() && dynamic_cast<const ParticleEffect*>(visual) == nullptr) visual->AddTo(scenery);
         }
-        const Vec3 above{shown.Center().x, shown.max.y + 50, shown.Center().z};
+        std::optional<Vec3> lowest;
+        const auto take = [&](Vec3 point) {
+            if (!lowest || point.y < lowest->y) lowest = point;
+        };
+        for (const Solid& solid : scenery.solids) {
+            for (const Vec3 corner : CornersOf(*solid.mesh)) take(solid.toWorld * Vec4(corner, 1));
+        }
+        // Pictures standing on their feet, from the lowest row that shows; badges that turn to face the eye float far
+        // above.
+        for (const Card& card : scenery.cards) {
+            if (card.billboard == Billboard::Full) continue;
+            const float clear = card.sprite != nullptr ? ClearBelow(*card.sprite) : 0;
+            take(card.centre - card.up * (1 - 2 * clear) - glm::abs(card.right));
+        }
+        if (!lowest) return -kInfinity;
+        const Vec3 above{lowest->x, lowest->y + 50, lowest->z};
         const auto ground = game.Get<Physics>().Raycast({above, -kUp}, kInfinity, _ground);
-        if (!ground) return {kInfinity, kInfinity};  // off the map
-        return {ground->point.y - body.min.y, ground->point.y - shown.min.y};
+        if (!ground) return kInfinity;  // off the map
+        return ground->point.y - lowest->y;
     }
 
     void ExpectHeldClear(const SceneObject& thing, std::string_view when) {
-        const Depth depth = DepthOf(thing);
-        EXPECT_LE(depth.body, kHeldDepth) << when;
-        EXPECT_LE(depth.shown, _isCreature ? kStepDepth : kHeldDepth) << when;
+        EXPECT_LE(DrawnDepth(thing), _isWalkingMachine ? kStepDepth : kHeldDepth) << when;
     }
 
     /// Steps up to it and puts it in the crosshair; the middle of a table or an arch is thin air.
@@ -61,11 +93,23 @@ protected:
         }
     }
 
+    /// Spawns it on the meadow, picks it up and brings it down by the player's feet.
+    Ref<SceneObject> PickUpNew(const model::CreatedObject_SO& entry) {
+        game.Spawn(entry.Path(), kSpot);
+        game.Wait(1);
+        const Ref<SceneObject> thing = game.SpawnedFrom(entry);
+        Face(*thing);
+        game.Tap("DragButton");
+        if (!game.Find<player::PlayerDragging>().IsDragging()) return {};
+        game.AimAt(kNearFeet);
+        return thing;
+    }
+
     /// Presses one of the size buttons until the thing grows no more.
-    void MakeLargest(const SceneObject& thing, std::string_view button) {
+    void MakeLargest(const SceneObject& thing) {
         for (int press = 0; press < 40; ++press) {
             const Vec3 before = thing.LocalScale();
-            game.Tap(button);
+            game.Tap(_isCreature ? "LevelUpButton" : "BiggerButton");
             game.Wait(0.3F);
             ExpectHeldClear(thing, fmt::format("growing, press {}", press));
             if (thing.LocalScale() == before) return;
@@ -81,51 +125,124 @@ protected:
         }
     }
 
+    void TurnEveryWay(const SceneObject& thing) {
+        if (_isCreature) {
+            TurnRound(thing, "TurnCreatureButton");
+        } else {
+            for (const char* button : {"RotateXButton", "RotateYButton", "RotateZButton"}) TurnRound(thing, button);
+        }
+    }
+
+    void Turn(const Pose& pose) {
+        for (int press = 0; press < pose.turnsAboutX; ++press) game.Tap("RotateXButton");
+        for (int press = 0; press < pose.turnsAboutZ; ++press) game.Tap("RotateZButton");
+    }
+
+    /// Lets it go, and measures it once it has come to rest: a big car let go on its side takes seconds to roll back
+    /// onto its wheels.
+    void ExpectRestingClear(const Ref<SceneObject>& thing, std::string_view when) {
+        game.Tap("DragButton");
+        // Out of the way of a tail or a wing that reaches back through the player.
+        game.PlacePlayer(kOutOfTheWay);
+        Transform before = thing->WorldTransform();
+        int stillFor = 0;
+        for (float waited = 0; stillFor < 3 && waited < kLongestFall; waited += kRestCheck) {
+            game.Wait(kRestCheck);
+            ASSERT_TRUE(thing) << "it was lost " << when;
+            const Transform now = thing->WorldTransform();
+            const bool isStill = glm::distance(now.position, before.position) < 0.01F * glm::length(now.scale) &&
+                                 std::abs(glm::dot(now.rotation, before.rotation)) > 1 - 1e-6F;
+            stillFor = isStill ? stillFor + 1 : 0;
+            before = now;
+        }
+        EXPECT_EQ(stillFor, 3) << "it never came to rest " << when;
+        EXPECT_LE(DrawnDepth(*thing), kRestingDepth) << "let go " << when;
+    }
+
+    /// A picture of it from a few steps away, to be looked at.
+    void Picture(const SceneObject& thing, std::string_view name) {
+        game.PlacePlayer(thing.Position() + Vec3(-4, 0.1F, -7) * std::max(1.0F, thing.LocalScale().y));
+        game.AimAt(thing);
+        game.Screenshot(name);
+        game.PlacePlayer(kOutOfTheWay);
+    }
+
     // A carried thing keeps a small gap, but the feet of a walking machine stay planted where they stood, and step
-    // about as they do on the ground. A body at rest may press a little way into the turf.
+    // about as they do on the ground. What rests on its colliders, or on its feet, may press a hair's breadth into
+    // the turf.
     static constexpr float kHeldDepth = 0.01F;
     static constexpr float kStepDepth = 0.3F;
-    static constexpr float kRestingDepth = 0.05F;
+    static constexpr float kRestingDepth = 0.02F;
+    static constexpr float kRestCheck = 0.25F;  // seconds
+    static constexpr float kLongestFall = 12;   // seconds
 
     Playtest game{{.scene = "Meadow"}};
     bool _isCreature = false;
+    bool _isWalkingMachine = false;
 
 private:
+    /// The corners of the triangles that are drawn of it, finely made.
+    const std::vector<Vec3>& CornersOf(const Mesh& mesh) {
+        auto [known, isNew] = _corners.try_emplace(&mesh);
+        if (isNew) {
+            for (const Geometry::Vertex& vertex : Geometry::Of(mesh.Primitives(), 0.001F).vertices)
+                known->second.push_back(vertex.position);
+        }
+        return known->second;
+    }
+
+    /// The share of a picture's height, from its bottom edge, that shows nothing.
+    float ClearBelow(const Sprite& sprite) {
+        auto [known, isNew] = _clearBelow.try_emplace(&sprite);
+        if (isNew) {
+            const Bitmap picture = sprite.Rasterise(glm::ivec2(sprite.Size()));
+            int row = picture.height - 1;
+            const auto isClear = [&](int y) {
+                for (int x = 0; x < picture.width; ++x) {
+                    if (picture.At(x, y).a > kSeenAlpha) return false;
+                }
+                return true;
+            };
+            while (row > 0 && isClear(row)) --row;
+            known->second = static_cast<float>(picture.height - 1 - row) / static_cast<float>(picture.height);
+        }
+        return known->second;
+    }
+
+    static constexpr std::uint8_t kSeenAlpha = 127;
+
     LayerMask _ground = LayerMask::Of(ReadAs<Layer>(Node::Parse("Default", "test"), {game.GetWorld().GetContent()}));
+    std::map<const Mesh*, std::vector<Vec3>> _corners;
+    std::map<const Sprite*, float> _clearBelow;
 };
 
 TEST_F(Carrying, EverythingAsBigAsItGoesAndTurnedEveryWayStaysAboveTheGround) {
     for (const model::CreatedObject_SO* entry : AllEntries(game.GetWorld().GetContent())) {
         if (!IsCarriedInPlay(entry->GetCreatedObjectType())) continue;
         SCOPED_TRACE(entry->Path());
-        game.Spawn(entry->Path(), kSpot);
-        game.Wait(1);
-        const Ref<SceneObject> thing = game.SpawnedFrom(*entry);
-
-        Face(*thing);
-        game.Tap("DragButton");
-        ASSERT_TRUE(game.Find<player::PlayerDragging>().IsDragging());
-        game.AimAt(kNearFeet);
         _isCreature = model::IsPlayableCreature(entry->GetCreatedObjectType());
-        MakeLargest(*thing, _isCreature ? "LevelUpButton" : "BiggerButton");
-        if (_isCreature) {
-            TurnRound(*thing, "TurnCreatureButton");
-        } else {
-            for (const char* button : {"RotateXButton", "RotateYButton", "RotateZButton"}) TurnRound(*thing, button);
-            // Upside down, and leaning.
-            for (int press = 0; press < 12; ++press) game.Tap("RotateXButton");
-            for (int press = 0; press < 3; ++press) game.Tap("RotateZButton");
+        _isWalkingMachine = entry->GetCreatedObjectType() == CreatedObjectType::Vornel;  // its legs are a Mech's
+        for (const bool largest : {false, true}) {
+            const std::span<const Pose> poses = _isCreature ? std::span(kPoses).first(1) : std::span(kPoses);
+            for (const Pose& pose : poses) {
+                const std::string when = fmt::format("{}, {}", largest ? "at its largest" : "as spawned", pose.name);
+                SCOPED_TRACE(when);
+                const Ref<SceneObject> thing = PickUpNew(*entry);
+                ASSERT_TRUE(thing) << "it was not picked up";
+                if (largest) MakeLargest(*thing);
+                if (&pose == &poses.front()) TurnEveryWay(*thing);
+                Turn(pose);
+                game.Step(2);
+                ExpectHeldClear(*thing, "held");
+                ExpectRestingClear(thing, when);
+                if (!thing) return;
+                if (std::ranges::count(kPictured, entry->Path()) > 0 && (largest || &pose != &poses.front()))
+                    Picture(*thing,
+                            fmt::format("resting-{}-{}{}", entry->Name(), largest ? "largest-" : "", pose.file));
+                thing->Destroy();
+                game.Step();
+            }
         }
-        game.Step(2);
-        ExpectHeldClear(*thing, "held");
-        if (entry->Name() == "hopper") game.Screenshot("carried-hopper");
-
-        game.Tap("DragButton");
-        game.Wait(4);
-        ASSERT_TRUE(thing) << "it was lost";
-        EXPECT_LE(DepthOf(*thing).body, kRestingDepth) << "let go";
-        thing->Destroy();
-        game.Step();
     }
 }
 

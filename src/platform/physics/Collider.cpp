@@ -16,6 +16,7 @@ namespace platform {
 void Collider::Describe(Schema<Collider>& schema) {
     schema.Field("center", &Collider::center);
     schema.Field("trigger", &Collider::trigger);
+    schema.Field("weightless", &Collider::weightless);
     schema.Field("material", &Collider::material);
 }
 

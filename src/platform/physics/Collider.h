@@ -28,6 +28,9 @@ public:
     /// A trigger stops nothing and no query finds it. It reports the colliders that enter and leave it, as long as
     /// one of the two has a rigid body.
     bool IsTrigger() const { return trigger; }
+    /// A weightless collider stops what it meets, but leaves its body's centre of mass and its turning as the other
+    /// colliders make them: a roof or a rotor that is there to keep the body out of the ground.
+    bool IsWeightless() const { return weightless; }
 
     /// In the object's own space.
     Vec3 Center() const { return center; }
@@ -68,6 +71,7 @@ private:
 
     Vec3 center{0};
     bool trigger = false;
+    bool weightless = false;
     const PhysicMaterial* material = nullptr;
 
     bullet::Simulation* _simulation = nullptr;

@@ -9,6 +9,11 @@
 namespace platform {
 namespace {
 
+// For shapes that stray from their box: how finely they are measured, as a share of their size, and how far out the
+// surface may reach between the measured points, in those tolerances.
+constexpr float kBoundsTolerance = 0.0002F;
+constexpr float kBulge = 3;
+
 std::size_t Hash(std::size_t before, const Primitive& p) {
     std::string bytes;
     const auto add = [&](const auto&... values) {
@@ -25,10 +30,13 @@ Bounds BoundsOf(const Primitive& primitive) {
         primitive.sides == 0 && primitive.arc == 360 && primitive.taper.x <= 1 && primitive.taper.y <= 1;
     if (staysInItsBox) return Bounds{-primitive.size / 2.0F, primitive.size / 2.0F}.Transformed(primitive.placement);
 
+    // The points lie on the true surface, which bulges out between them: an arch measured coarsely and turned over
+    // reached further below its box than the box said.
+    const float tolerance = glm::length(primitive.size) * kBoundsTolerance;
     Bounds bounds;
-    for (const Surface::Point& point : Surface::Of(primitive, glm::length(primitive.size) / 100).points)
+    for (const Surface::Point& point : Surface::Of(primitive, tolerance).points)
         bounds.Include(Vec3(primitive.placement * Vec4(point.position, 1)));
-    return bounds;
+    return {bounds.min - kBulge * tolerance, bounds.max + kBulge * tolerance};
 }
 
 }

@@ -62,6 +62,25 @@ TEST_F(RigidBodies, ForceModesCountMassAndTimeAsTheySay) {
     }
 }
 
+TEST_F(RigidBodies, AWeightlessColliderHoldsTheBodyUpAndLeavesItsTumbleAlone) {
+    constexpr std::string_view kHull = "RigidBody: {mass: 1200}, BoxCollider: {size: [2, 1, 4], center: [0, 0.5, 0]}";
+    constexpr std::string_view kRoof = "BoxCollider: {weightless: true, size: [1.6, 0.7, 2.4], center: [0, 1.35, 0]}";
+    // Dropped on one edge, both tumble alike while only the hull touches; a roof with weight would turn it otherwise.
+    SceneObject& plain = Place("Plain", {-8, 0.6F, 0}, kHull);
+    SceneObject& roofed = Place("Roofed", {8, 0.6F, 0}, fmt::format("{}, {}", kHull, kRoof));
+    for (SceneObject* body : {&plain, &roofed}) body->SetRotation(FromEuler({20, 0, 35}));
+    for (int step = 0; step < 20; ++step) {
+        world.Run(0.02F);
+        ASSERT_THAT(roofed.Position() - Vec3(16, 0, 0), IsNear(plain.Position(), 1e-4F)) << "step " << step;
+        ASSERT_NEAR(glm::dot(roofed.Rotation(), plain.Rotation()), 1, 1e-6F) << "step " << step;
+    }
+    // Upside down, it rests on its roof.
+    roofed.SetPosition({8, 3, 0});
+    roofed.SetRotation(FromEuler({0, 0, 180}));
+    world.Run(3);
+    EXPECT_NEAR(roofed.Position().y, 1.7F, 0.03F);
+}
+
 TEST_F(RigidBodies, AnExplosionFadesWithDistance) {
     auto& near = Place("Near", {1, 5, 0}, "RigidBody: {}, SphereCollider: {}").Require<RigidBody>();
     auto& far = Place("Far", {5, 5, 0}, "RigidBody: {}, SphereCollider: {}").Require<RigidBody>();

@@ -57,6 +57,37 @@ TEST_F(MeshTest, ShapesAreClosedSolidsOfTheirTrueSize) {
     }
 }
 
+TEST_F(MeshTest, TheBoxOfShapesThatLeaveTheirOwnHoldsAllThatIsDrawn) {
+    // Shapes cut short, faceted or widening upward are measured from their surface, which between the measured points
+    // reaches further out: an arch turned over showed below the box, and sank into the ground.
+    for (const std::string_view line :
+         {"cylinder: [7.2, 1], hole: 0.9, arc: 180, rot: [-90, 0, 0]",
+          "cylinder: [7.2, 1], hole: 0.9, arc: 180, rot: [90, 0, 0]", "torus: [3, 0.4], arc: 110, rot: [90, 0, 0]",
+          "cone: [2, 1], sides: 5", "sphere: 3, arc: 250, rot: [0, 0, 33]", "cylinder: [1, 2], taper: 1.7"}) {
+        SCOPED_TRACE(line);
+        const Mesh& mesh = MeshOf(line);
+        const Bounds& box = mesh.LocalBounds();
+        Bounds drawn;
+        for (const Geometry::Vertex& vertex : Geometry::Of(mesh.Primitives(), 0.0005F).vertices)
+            drawn.Include(vertex.position);
+        EXPECT_THAT(glm::min(drawn.min - box.min, 0.0F), IsNear(Vec3(0), 1e-4F)) << "below its box";
+        EXPECT_THAT(glm::max(drawn.max - box.max, 0.0F), IsNear(Vec3(0), 1e-4F)) << "above its box";
+    }
+}
+
+TEST_F(MeshTest, AShapeStoodOnAPointKeepsItsBottomThereWhateverItsHeight) {
+    // Feet of every height stand on their sole, rather than reach below it when they are made taller.
+    for (const float height : {0.28F, 0.42F, 1.0F}) {
+        const Bounds box = MeshOf(fmt::format("dome: [0.4, {}, 0.6], on: [0, -0.5, 0.1]", height)).LocalBounds();
+        EXPECT_THAT(box.min, IsNear({-0.2F, -0.5F, -0.2F})) << height;
+        EXPECT_THAT(box.max, IsNear({0.2F, height - 0.5F, 0.4F})) << height;
+    }
+    // Turned, it turns about that point.
+    const Bounds turned = MeshOf("box: [1, 2, 1], round: 0, on: [1, 0, 0], rot: [0, 0, 90]").LocalBounds();
+    EXPECT_THAT(turned.Center(), IsNear({0, 0, 0}));
+    EXPECT_THAT(turned.Size(), IsNear({2, 1, 1}));
+}
+
 TEST_F(MeshTest, FarAwayShapesAreCoarserAndTinyOnesGo) {
     const auto triangles = [&](std::string_view line, float tolerance) {
         return Geometry::Of(MeshOf(line).Primitives(), tolerance).indices.size() / 3;
@@ -75,6 +106,8 @@ TEST_F(MeshTest, MistakesAreNamed) {
         {"plate: 1, points: [[0, 0], [1, 1]]", "three or more"},
         {"plate: 1, points: [[0, 0], [0, 0], [0, 0]]", "no area"},
         {"box: 1, pattern: fur", "one of grass"},
+        {"box: 1, at: [0, 1, 0], on: [0, 0, 0]", "takes the place of 'at'"},
+        {"capsule: 1, on: [0, 0, 0], from: [0, 0, 0], to: [0, 1, 0]", "takes the place of 'at'"},
     };
     for (const auto& [line, problem] : cases) {
         const auto read = [&, text = line] { MeshOf(text); };

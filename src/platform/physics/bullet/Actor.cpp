@@ -237,7 +237,7 @@ void Actor::Configure() {
     btVector3 inertia(_body->mass, _body->mass, _body->mass);
     if (!_hull.Parts().empty()) {
         const float size = std::min(Largest(_scale) / whole, 1.0F) * std::min(whole, 1.0F);
-        _hull.Shape().calculateLocalInertia(_body->mass, inertia);
+        _hull.WeightedShape().calculateLocalInertia(_body->mass, inertia);
         inertia *= calming.inertiaFactor / (size * size);
     }
     _native->setMassProps(_body->mass, inertia);

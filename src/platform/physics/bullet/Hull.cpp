@@ -19,10 +19,19 @@ bool IsSame(const Part& a, const Part& b) {
            IsNear(a.pose.rotation, b.pose.rotation, kSlack);
 }
 
+/// The middle of the parts that bear the mass, or of them all if none does.
 Vec3 MiddleOf(const std::vector<Part>& parts) {
     Vec3 sum(0);
-    for (const Part& part : parts) sum += part.pose.position;
-    return parts.empty() ? sum : sum / static_cast<float>(parts.size());
+    int count = 0;
+    for (const bool anyPart : {false, true}) {
+        for (const Part& part : parts) {
+            if (!anyPart && part.collider->IsWeightless()) continue;
+            sum += part.pose.position;
+            ++count;
+        }
+        if (count > 0) break;
+    }
+    return count == 0 ? sum : sum / static_cast<float>(count);
 }
 
 }
@@ -66,6 +75,20 @@ btCollisionShape& Hull::Shape() {
     return *_parts.front().shape;
 }
 
+btCollisionShape& Hull::WeightedShape() {
+    if (IsAllWeighted() || !_weighted || _weighted->getNumChildShapes() == 0) return Shape();
+    if (_bareWeighted != nullptr) return *_bareWeighted;
+    return *_weighted;
+}
+
+bool Hull::IsBare(const Part& part) const {
+    return part.pose.position == _massOffset && IsNear(part.pose.rotation, kNoRotation, kSlack);
+}
+
+bool Hull::IsWeighted(const Part& part) { return !part.collider->IsWeightless(); }
+
+bool Hull::IsAllWeighted() const { return std::ranges::all_of(_parts, IsWeighted); }
+
 const Part& Hull::PartAt(int index) const {
     return _isCompound && index >= 0 && std::cmp_less(index, _parts.size()) ? _parts[static_cast<size_t>(index)]
                                                                             : _parts.front();
@@ -74,15 +97,27 @@ const Part& Hull::PartAt(int index) const {
 float Hull::InnerRadius() {
     btVector3 min;
     btVector3 max;
-    Shape().getAabb(btTransform::getIdentity(), min, max);
+    WeightedShape().getAabb(btTransform::getIdentity(), min, max);
     const btVector3 size = max - min;
     return size[size.minAxis()] / 2;
 }
 
 void Hull::Assemble() {
-    // A lone shape on the centre of mass is used bare, which is faster and is what continuous detection needs.
-    _isCompound = _parts.size() != 1 || _parts.front().pose.position != _massOffset ||
-                  !IsNear(_parts.front().pose.rotation, kNoRotation, kSlack);
+    _bareWeighted = nullptr;
+    if (!IsAllWeighted()) {
+        if (!_weighted) _weighted = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+        while (_weighted->getNumChildShapes() > 0)
+            _weighted->removeChildShapeByIndex(_weighted->getNumChildShapes() - 1);
+        _weighted->recalculateLocalAabb();
+        for (const Part& part : _parts) {
+            if (IsWeighted(part))
+                _weighted->addChildShape(ToBullet(Pose{part.pose.position - _massOffset, part.pose.rotation}),
+                                         part.shape.get());
+        }
+        const auto weighted = std::ranges::find_if(_parts, IsWeighted);
+        if (_weighted->getNumChildShapes() == 1 && IsBare(*weighted)) _bareWeighted = weighted->shape.get();
+    }
+    _isCompound = _parts.size() != 1 || !IsBare(_parts.front());
     if (!_isCompound || _parts.empty()) return;
     if (!_compound) _compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
     while (_compound->getNumChildShapes() > 0) _compound->removeChildShapeByIndex(_compound->getNumChildShapes() - 1);

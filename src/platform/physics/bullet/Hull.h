@@ -27,6 +27,8 @@ public:
     LayerMask Layers() const { return _layers; }
 
     btCollisionShape& Shape();
+    /// The shape of the colliders that bear its mass, from which its turning is found.
+    btCollisionShape& WeightedShape();
     /// The part that a contact point's index stands for.
     const Part& PartAt(int index) const;
     /// The radius of a ball that fits inside it.
@@ -34,12 +36,18 @@ public:
 
 private:
     void Assemble();
+    static bool IsWeighted(const Part& part);
+    /// A lone part that stands so is used bare, which is faster and is what continuous detection needs.
+    bool IsBare(const Part& part) const;
+    bool IsAllWeighted() const;
 
     std::vector<Part> _parts;
     Vec3 _massOffset{0};
     LayerMask _layers;
     bool _isCompound = false;
     std::unique_ptr<btCompoundShape> _compound;  // kept once made: Bullet's pairs watch its revision number
+    std::unique_ptr<btCompoundShape> _weighted;  // made only when some part is weightless
+    btConvexShape* _bareWeighted = nullptr;      // the one weighted part, when it would be used bare
     btEmptyShape _nothing;
 };
 

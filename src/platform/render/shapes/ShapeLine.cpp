@@ -33,6 +33,7 @@ constexpr int kMostCopies = 500;
 struct ShapeLine {
     static void Describe(Schema<ShapeLine>& schema) {
         schema.Field("at", &ShapeLine::at);
+        schema.Field("on", &ShapeLine::on);
         schema.Field("rot", &ShapeLine::rot);
         schema.Field("from", &ShapeLine::from);
         schema.Field("to", &ShapeLine::to);
@@ -53,6 +54,7 @@ struct ShapeLine {
         schema.Field("mirror", &ShapeLine::mirror);
         schema.Check([](const ShapeLine& line) {
             if (line.from.has_value() != line.to.has_value()) return "'from' and 'to' go together";
+            if (line.on && (line.from || line.at != Vec3(0))) return "'on' takes the place of 'at', 'from' and 'to'";
             if (line.from && IsNearZero(*line.to - *line.from)) return "'from' and 'to' are the same point";
             if (line.repeat > 1 && IsNearZero(line.step)) return "'repeat' needs a 'step'";
             return IsNearZero(line.axis) ? "'axis' has no direction" : "";
@@ -60,6 +62,7 @@ struct ShapeLine {
     }
 
     Vec3 at{0};
+    std::optional<Vec3> on;  // the middle of the bottom of its box, which stays there whatever its height
     Quat rot = kNoRotation;
     std::optional<Vec3> from;
     std::optional<Vec3> to;
@@ -107,7 +110,7 @@ Primitive MakePrimitive(Shape shape, Vec3 size, const ShapeLine& line) {
     Primitive primitive{
         .shape = shape,
         .size = size,
-        .placement = Transform{line.at, line.rot}.Matrix(),
+        .placement = Transform{line.on ? *line.on + line.rot * Vec3(0, size.y / 2, 0) : line.at, line.rot}.Matrix(),
         .taper = line.taper.value_or(Vec2(shape == Shape::Cone ? 0 : 1)),
         .hole = line.hole,
         .arc = line.arc,
