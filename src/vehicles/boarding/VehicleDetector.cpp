@@ -17,15 +17,10 @@ void VehicleDetector::OnCreate() {
 
 void VehicleDetector::OnFrame() {
     const SceneObject* aimed = _canDetect ? _crosshair.AimedObject(rayLength, _vehicleLayer) : nullptr;
-    // A part with a collider of its own, such as the shell round a roof or a rotor, stands for its vehicle. One of
-    // no vehicle keeps the candidate; another vehicle, of whichever kind, does not, or the enter button would board a
-    // vehicle that is no longer in the crosshair.
-    if (aimed != nullptr && aimed->GetComponent<model::CreatedObject>() == nullptr) {
-        const model::CreatedObject* whole = aimed->GetComponentInParent<model::CreatedObject>();
-        if (whole == nullptr) return;
-        aimed = &whole->Object();
-    }
-    SetCandidate(aimed);
+    // A part with a collider of its own keeps the candidate; another vehicle, of whichever kind, does not, or the
+    // enter button would board a vehicle that is no longer in the crosshair.
+    const bool isAPart = aimed != nullptr && aimed->GetComponent<model::CreatedObject>() == nullptr;
+    if (!isAPart) SetCandidate(aimed);
 }
 
 void VehicleDetector::ChangeDetectState(bool status) {
