@@ -77,22 +77,44 @@ TEST_F(PossessionTest, TheCreatureClimbsARampAndDropsOffItsEnd) {
         "it is down again", [&] { return body.Position().y < 0.1F; }, 1);
 }
 
-/// Lifted onto a crowd that stands shoulder to shoulder, it stands on their heads, and the stick walks it off them.
-TEST_F(PossessionTest, TheCreatureWalksOffTheHeadsOfACrowd) {
-    const Vec3 crowd{0, 0, 12};
-    for (int one = -3; one <= 3; ++one) game.Spawn("catalogue/creatures/brawler", crowd + kForward * (0.8F * one));
+/// Put on top of something, it stands there, and the stick walks it off.
+TEST_F(PossessionTest, TheCreatureWalksOffWhateverItStandsOn) {
+    const struct {
+        const char* what;
+        std::vector<std::string> stage;  // entries, in a row from front to back
+    } cases[] = {
+        {"the heads of a crowd shoulder to shoulder", std::vector<std::string>(7, "catalogue/creatures/brawler")},
+        {"a crate", {"catalogue/props/crate"}},
+        {"a table", {"catalogue/props/table"}},
+    };
     CreatedObject& taken = Take("catalogue/creatures/brawler");
-    game.Wait(0.5F);
-    taken.Object().SetPosition(crowd + kUp * 2.5F);
-    game.Wait(1);
-    ASSERT_GT(taken.Object().Position().y, 1) << "on their heads";
-
     const float speed = taken.Movement->GetValue();
-    const Vec3 start = taken.Object().Position();
-    const HeldFinger stick = game.PushJoystick({1, 0});
-    game.Wait(1);
-    EXPECT_GT(glm::distance(Flattened(start), Flattened(taken.Object().Position())), 0.7F * speed);
-    EXPECT_LT(taken.Object().Position().y, 0.1F) << "down off them";
+    Vec3 place{0, 0, 12};
+    for (const auto& [what, stage] : cases) {
+        SCOPED_TRACE(what);
+        place.x += 20;
+        std::vector<Ref<SceneObject>> props;
+        for (size_t one = 0; one < stage.size(); ++one) {
+            const Vec3 at =
+                place + kForward * (0.8F * (static_cast<float>(one) - static_cast<float>(stage.size() / 2)));
+            props.push_back(game.Spawn(stage[one], at).Object());
+        }
+        game.Wait(1);
+        taken.Object().SetPosition(place + kUp * 3.0F);
+        game.Wait(1);
+        ASSERT_GT(taken.Object().Position().y, 0.5F) << "on top";
+
+        const Vec3 start = taken.Object().Position();
+        {
+            const HeldFinger stick = game.PushJoystick({1, 0});
+            game.Wait(1);
+        }
+        EXPECT_GT(glm::distance(Flattened(start), Flattened(taken.Object().Position())), 0.7F * speed);
+        EXPECT_LT(taken.Object().Position().y, 0.1F) << "down off it";
+        for (const Ref<SceneObject>& prop : props) {
+            if (prop) prop->Destroy();
+        }
+    }
 }
 
 TEST_F(PossessionTest, OnlyTheDeathOfTheControlledCreatureBringsThePlayerBack) {
