@@ -254,7 +254,7 @@ TEST_F(RigidBodies, AWalkerWedgedAmongStillAgentsWalksOutYetStillAgentsBlockAWal
 }
 
 /// An agent is immovable, and so is the level: a body between the two has nowhere to go but into one of them.
-TEST_F(RigidBodies, AnAgentNeverPressesABodyIntoTheLevelYetStillShovesItAlongAWall) {
+TEST_F(RigidBodies, AnAgentNeverPressesABodyIntoTheLevelYetStillShovesItAlongAWallAndUpARamp) {
     struct Case {
         const char* what;
         float degrees;  // the agent's walk, from straight at the wall
@@ -276,11 +276,28 @@ TEST_F(RigidBodies, AnAgentNeverPressesABodyIntoTheLevelYetStillShovesItAlongAWa
             world.Step();
             deepest = std::max(deepest, pressed.Position().z + 0.4F - 2);
         }
-        EXPECT_LT(deepest, 0.03F);
+        // As deep as a body comes to rest against a wall, not the 0.77 of one that a walk drives in head on.
+        EXPECT_LT(deepest, 0.05F);
         if (row.degrees == 90) {
             EXPECT_GT(glm::dot(pressed.Position() - Vec3(x, 0, 1.55F), walk), 2) << "shoved along";
         }
     }
+
+    // Up a ramp of 25 degrees, which it can climb out of the agent's way.
+    const Quat tilt = AngleAxis(-25, kRight);
+    Place("Ramp", {-20, 0, 0}, "BoxCollider: {size: [6, 1, 20]}").SetRotation(tilt);
+    const Vec3 uphill = tilt * kForward;
+    const Vec3 foot = Vec3(-20, 0, 0) + tilt * Vec3(0, 0.5F, 2);
+    RigidBody& climber = Figure("Climber", foot + kUp * 0.1F);
+    RigidBody& agent = Figure("Agent", foot + kUp * 0.1F - uphill * 0.75F);
+    agent.SetOwnedByAgent(true);
+    world.Run(0.3F);
+    const Vec3 start = climber.Position();
+    for (int frame = 0; frame < 60; ++frame) {
+        agent.Object().SetPosition(agent.Object().Position() + uphill * 0.05F);
+        world.Step();
+    }
+    EXPECT_GT(glm::dot(climber.Position() - start, uphill), 1.5F) << "shoved up the ramp";
 }
 
 TEST_F(RigidBodies, LayerRulesHoldAlsoForBodiesAlreadyInTouch) {

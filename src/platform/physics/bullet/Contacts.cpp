@@ -23,10 +23,10 @@ constexpr uint64_t kStepsBetweenSweeps = 64;
 constexpr float kWedgedDepth = 0.02F;
 constexpr uint64_t kStepsBeforeLettingOut = 25;
 constexpr float kStillSlack = 0.01F;
-/// A body this near the level touches it. An agent's push that turns it back toward such a touch by more than this
-/// cosine presses it into the level.
+/// A body this near the level touches it. An agent's push more than 135 degrees from the way that the level pushes it
+/// back, head on or aslant into a wall, presses it into the level; one up a ramp leaves it a way out.
 constexpr float kTouching = 0.01F;
-constexpr float kPressingIn = -0.3F;
+constexpr float kPressingIn = -0.7F;
 
 bool IsSliding(const btManifoldPoint& point, const btRigidBody& a, const btRigidBody& b) {
     const btVector3 velocity = a.getVelocityInLocalPoint(point.getPositionWorldOnA() - a.getCenterOfMassPosition()) -
