@@ -133,7 +133,10 @@ void CreatedObject::OnDragStart(SceneObject& parent) {
 
 void CreatedObject::OnDragEnd() {
     _isDragging = false;
-    if (Collider) Collider->SetEnabled(true);
+    // Death switched the body off for good: switched on again, it would stand unseen where no body shows, in the
+    // player's way and under the crosshair, until the dead creature is cleared away.
+    const bool isDead = Health && Health->IsDeadFlag();
+    if (Collider && !isDead) Collider->SetEnabled(true);
     if (Rigidbody) {
         Rigidbody->SetConstraints(RigidBodyConstraints::None);
         Rigidbody->SetUseGravity(true);

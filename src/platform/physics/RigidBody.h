@@ -73,6 +73,9 @@ public:
     bool IsOwnedByAgent() const { return _isOwnedByAgent; }
     void SetOwnedByAgent(bool owned);
 
+    /// Simulated and movable: only the simulation moves it, and its parent's moves carry it off only for a moment.
+    bool IsLoose() const { return IsMovable() && CurrentActor() != nullptr; }
+
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 value);
 
