@@ -1,12 +1,14 @@
 #include "creatures/CreatedEntityObjectMovement.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
+#include "model/PlayableCreature.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/ui/widgets/Slider.h"
 #include "player/controls/FixedTouchField.h"
 #include "player/health/PlayerHealth.h"
 #include "player/movement/PlayerMovement.h"
 #include "player/possession/EntityController.h"
+#include "support/Catalogue.h"
 #include "support/Dummies.h"
 #include "support/Playtest.h"
 
@@ -114,6 +116,53 @@ TEST_F(PossessionTest, TheCreatureWalksOffWhateverItStandsOn) {
         for (const Ref<SceneObject>& prop : props) {
             if (prop) prop->Destroy();
         }
+    }
+}
+
+/// The lookout's deck in the meadow: its top, its middle, and its open sides to the west and the east.
+constexpr float kDeckTop = 3.64F;
+constexpr Vec3 kDeck{38, kDeckTop, 30};
+
+/// Whatever its shape, a creature under control walks off a ledge and falls, and none is held up at the edge by the
+/// very push that brings it down.
+TEST(Possession, EveryKindWalksOffTheLookoutsOpenSidesAndFalls) {
+    Playtest game({.scene = "Meadow"});
+    const SceneObject& camera = game.Find("ControlCamera");
+    // Rows from the middle and from nearer each railed end, since a box reaching the edge aslant stops differently.
+    const Vec3 starts[] = {kDeck, kDeck + Vec3(0, 0, -2), kDeck + Vec3(0, 0, 2)};
+    for (const model::CreatedObject_SO* entry : AllEntries(game.GetWorld().GetContent())) {
+        if (!model::IsPlayableCreature(entry->GetCreatedObjectType())) continue;
+        SCOPED_TRACE(entry->Path());
+        game.PlacePlayer({0, 0.1F, 0});
+        game.Spawn(entry->Path(), {0, 0, 5});
+        game.Wait(1);
+        SceneObject& body = game.SpawnedFrom(*entry);
+        game.AimAt(body);
+        game.Tap("TakeControlButton");
+        const CreatedObject& creature = body.Require<CreatedObject>();
+        ASSERT_EQ(game.Find<player::EntityController>().ControlledEntity(), &creature);
+
+        for (const Vec3& start : starts) {
+            for (const float side : {-1.0F, 1.0F}) {
+                SCOPED_TRACE(fmt::format("from {} {}, going {}", start.x, start.z, side < 0 ? "west" : "east"));
+                body.SetPosition(start + kUp * 0.1F);
+                game.Wait(1);
+                ASSERT_GT(body.Position().y, kDeckTop - 0.1F) << "standing on the deck";
+                // The stick that walks it along the world's x, from the camera behind it.
+                const Vec3 forward = Normalized(Flattened(camera.Forward()));
+                const Vec3 right = Normalized(Flattened(camera.Right()));
+                const Vec3 way = kRight * side;
+                const HeldFinger stick =
+                    game.PushJoystick(glm::normalize(Vec2(glm::dot(way, right), glm::dot(way, forward))));
+                float time = 0;
+                for (; time < 7 && body.Position().y > kDeckTop - 1; time += 0.1F) game.Wait(0.1F);
+                EXPECT_LT(body.Position().y, kDeckTop - 1)
+                    << "walked off the edge and fell, still at x " << body.Position().x;
+            }
+        }
+        game.Tap("LetGoButton");
+        body.Destroy();
+        game.Step(2);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
@@ -89,22 +90,41 @@ void EntityController::FallIfUnsupported() const {
 }
 
 // A single ray down its middle would find thin air between the heads of a crowd that it stands on. Taken for a fall,
-// that drove it into them every frame, and the friction of so hard a press ate all of the joystick's move.
+// that drove it into them every frame, and the friction of so hard a press ate all of the joystick's move. So the feet
+// are looked for under the body's middle: a flat bottom stands on all of its face, a round one on a ball within it.
 bool EntityController::IsStandingOnSomething() const {
     const model::CreatedObject& creature = *_currentControlledEntity;
     if (!creature.Collider) return true;  // nothing to fall with
+    Collider& body = *creature.Collider;
     const Vec3 side = creature.Object().Right();
-    const std::optional<Vec3> lowest = creature.Collider->FurthestPoint(-kUp);
-    const std::optional<Vec3> left = creature.Collider->FurthestPoint(-side);
-    const std::optional<Vec3> right = creature.Collider->FurthestPoint(side);
-    if (!lowest || !left || !right) return true;
+    const Vec3 ahead = creature.Object().Forward();
+    const std::optional<Vec3> lowest = body.FurthestPoint(-kUp);
+    const std::optional<Vec3> left = body.FurthestPoint(-side);
+    const std::optional<Vec3> right = body.FurthestPoint(side);
+    const std::optional<Vec3> back = body.FurthestPoint(-ahead);
+    const std::optional<Vec3> front = body.FurthestPoint(ahead);
+    if (!lowest || !left || !right || !back || !front) return true;
 
-    const float radius = kFootprint * glm::dot(*right - *left, side) / 2;
-    const Vec3 ball = *lowest + kUp * (radius - kFootGap);
-    for (const Ref<Collider>& touched : GetWorld().Get<Physics>().OverlapSphere(ball, radius, groundLayer)) {
-        if (touched->AttachedBody() != creature.Rigidbody.Get()) return true;
+    // The lowest point of a flat bottom is one of its corners, and a ball round that corner finds no ground under a
+    // body still half on a ledge: the fall's push then pressed it onto the edge, where it stuck.
+    const Vec3 origin = creature.Object().Position();
+    const Vec3 middle = origin + side * (glm::dot(*left - origin, side) + glm::dot(*right - origin, side)) / 2.0F +
+                        ahead * (glm::dot(*back - origin, ahead) + glm::dot(*front - origin, ahead)) / 2.0F;
+    const float width = glm::dot(*right - *left, side);
+    auto& physics = GetWorld().Get<Physics>();
+    std::vector<Ref<Collider>> under;
+    // A flat bottom rests on all of its face, to its very edges: a ball within it would leave a band at a ledge where
+    // the face still rests on the deck, and the push would pin it there.
+    if (dynamic_cast<const BoxCollider*>(&body) != nullptr) {
+        const Vec3 halfFace{width / 2, kFootGap, glm::dot(*front - *back, ahead) / 2};
+        const Vec3 slab{middle.x, lowest->y, middle.z};
+        under = physics.OverlapBox(slab, halfFace, creature.Object().Rotation(), groundLayer);
+    } else {
+        const float radius = kFootprint * width / 2;
+        under = physics.OverlapSphere({middle.x, lowest->y + radius - kFootGap, middle.z}, radius, groundLayer);
     }
-    return false;
+    return std::ranges::any_of(
+        under, [&](const Ref<Collider>& touched) { return touched->AttachedBody() != creature.Rigidbody.Get(); });
 }
 
 // An exit point behind a wall or under a slope would bring the player back stuck inside it, or under the level. The
