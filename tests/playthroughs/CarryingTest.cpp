@@ -246,5 +246,32 @@ TEST_F(Carrying, EverythingAsBigAsItGoesAndTurnedEveryWayStaysAboveTheGround) {
     }
 }
 
+// A helicopter or a plane that lands on its hull, let go leaning, slides on across the turf at whatever speed the
+// landing left it, unless its skids grip once they slide. Cars and the tank stand on their wheels, and always stopped.
+TEST_F(Carrying, EveryVehicleLetGoLeaningComesToRest) {
+    using enum CreatedObjectType;
+    constexpr CreatedObjectType kVehicles[] = {Helicopter, Plane, Car, Tank};
+    constexpr int kTurnsAboutZ = 3;
+    constexpr float kSettling = 15;  // seconds
+    constexpr float kStill = 0.02F;  // units a second
+    for (const model::CreatedObject_SO* entry : AllEntries(game.GetWorld().GetContent())) {
+        if (std::ranges::count(kVehicles, entry->GetCreatedObjectType()) == 0) continue;
+        SCOPED_TRACE(entry->Path());
+        const Ref<SceneObject> vehicle = PickUpNew(*entry);
+        ASSERT_TRUE(vehicle) << "it was not picked up";
+        for (int press = 0; press < kTurnsAboutZ; ++press) game.Tap("RotateZButton");
+        game.Step(2);
+        game.Tap("DragButton");
+        game.PlacePlayer(kOutOfTheWay);
+        game.Wait(kSettling);
+        ASSERT_TRUE(vehicle) << "it was lost";
+        const Vec3 settled = vehicle->Position();
+        game.Wait(1);
+        EXPECT_LT(glm::distance(vehicle->Position(), settled), kStill) << "units a second, 15 s after it was let go";
+        vehicle->Destroy();
+        game.Step();
+    }
+}
+
 }
 }

@@ -1,3 +1,5 @@
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicMaterial.h"
 #include "platform/render/FollowCamera.h"
 #include "vehicles/Garage.h"
 
@@ -108,6 +110,56 @@ TEST(Plane, ThrottleOpensWithClimbAndClosesTwiceAsFastWithoutIt) {
     EXPECT_NEAR(throttle(), coasting, 0.08F) << "the throttle stays as it was left";
     garage.Run(10);
     EXPECT_NEAR(throttle(), 0, 0.01F);
+}
+
+struct Course {
+    Vec3 end;
+    Quat rotation;
+    int framesOnTheGround = 0;
+};
+
+/// Flies it down onto the ground, along it and back up, turning, with both height buttons held for a while, so that
+/// the physics keeps its speed. With `slipping`, its hull has the grip of its skids at rest and none once they slide.
+Course FlyAlongTheGround(std::string_view name, bool slipping) {
+    PhysicMaterial slippingSkids;
+    Garage garage;
+    SceneObject& aircraft = garage.Park(name);
+    auto& hull = aircraft.Require<BoxCollider>();
+    if (slipping) {
+        slippingSkids.staticFriction = hull.Material().staticFriction;
+        slippingSkids.dynamicFriction = 0;
+        slippingSkids.frictionCombine = hull.Material().frictionCombine;
+        hull.SetMaterial(&slippingSkids);
+    }
+    garage.Board(aircraft);
+    Course course;
+    const std::vector<std::vector<std::string>> legs{
+        {"W", "D"}, {"Space"}, {"W", "C"}, {"W", "D", "Space", "C"}, {"S", "A"}};
+    for (const std::vector<std::string>& keys : legs) {
+        garage.Hold(keys);
+        for (int frame = 0; frame < 60; ++frame) {
+            garage.Step();
+            if (hull.FurthestPoint(-kUp).value().y < 0.02F) ++course.framesOnTheGround;
+        }
+    }
+    garage.Hold({});
+    course.end = aircraft.Position();
+    course.rotation = aircraft.Rotation();
+    return course;
+}
+
+// Its skids grip once they slide, so that it comes to rest when it is let go on the ground. Piloted, it is moved and
+// its speed is set: where it scrapes along the ground, that grip must leave its course as it was.
+TEST(Aircraft, FliesTheSameCourseAlongTheGroundAsOnSkidsThatSlipOnceTheySlide) {
+    for (const std::string& name : kAircraft) {
+        SCOPED_TRACE(name);
+        const Course gripping = FlyAlongTheGround(name, false);
+        const Course slipped = FlyAlongTheGround(name, true);
+        EXPECT_GT(gripping.framesOnTheGround, 60) << "it scraped along the ground for less than a second";
+        EXPECT_GT(glm::length(Flattened(gripping.end)), 5) << "it went nowhere";
+        EXPECT_THAT(gripping.end, IsNear(slipped.end, 0.01F));
+        EXPECT_NEAR(std::abs(glm::dot(gripping.rotation, slipped.rotation)), 1, 1e-5F);
+    }
 }
 
 }
