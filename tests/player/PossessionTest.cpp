@@ -69,17 +69,27 @@ TEST_F(PossessionTest, EveryKindWalksEvenlyAtItsOwnSpeedAndCanKill) {
     }
 }
 
+/// A round-bottomed creature, and one that stands on a flat board.
+const std::string kShapes[] = {"catalogue/creatures/brawler", "catalogue/creatures/singers/lala"};
+
 TEST_F(PossessionTest, TheCreatureClimbsARampAndDropsOffItsEnd) {
     game.Spawn("catalogue/props/wooden-ramp", {0, 0, 8});
-    const SceneObject& body = Take().Object();
-    const HeldFinger stick = game.PushJoystick({0, 1});
-    game.WaitUntil(
-        "it is at the top", [&] { return body.Position().y > 1.8F; }, 3);
-    game.WaitUntil(
-        "it is down again", [&] { return body.Position().y < 0.1F; }, 1);
+    for (const std::string& shape : kShapes) {
+        SCOPED_TRACE(shape);
+        SceneObject& body = Take(shape).Object();
+        {
+            const HeldFinger stick = game.PushJoystick({0, 1});
+            game.WaitUntil(
+                "it is at the top", [&] { return body.Position().y > 1.8F; }, 5);
+            game.WaitUntil(
+                "it is down again", [&] { return body.Position().y < 0.1F; }, 1);
+        }
+        game.Tap("LetGoButton");
+        body.Destroy();
+    }
 }
 
-/// Put on top of something, it stands there, and the stick walks it off.
+/// Put on top of something, it stands there, and the stick walks it off, whatever the shape of its bottom.
 TEST_F(PossessionTest, TheCreatureWalksOffWhateverItStandsOn) {
     const struct {
         const char* what;
@@ -89,33 +99,38 @@ TEST_F(PossessionTest, TheCreatureWalksOffWhateverItStandsOn) {
         {"a crate", {"catalogue/props/crate"}},
         {"a table", {"catalogue/props/table"}},
     };
-    CreatedObject& taken = Take("catalogue/creatures/brawler");
-    const float speed = taken.Movement->GetValue();
-    Vec3 place{0, 0, 12};
-    for (const auto& [what, stage] : cases) {
-        SCOPED_TRACE(what);
-        place.x += 20;
-        std::vector<Ref<SceneObject>> props;
-        for (size_t one = 0; one < stage.size(); ++one) {
-            const Vec3 at =
-                place + kForward * (0.8F * (static_cast<float>(one) - static_cast<float>(stage.size() / 2)));
-            props.push_back(game.Spawn(stage[one], at).Object());
-        }
-        game.Wait(1);
-        taken.Object().SetPosition(place + kUp * 3.0F);
-        game.Wait(1);
-        ASSERT_GT(taken.Object().Position().y, 0.5F) << "on top";
-
-        const Vec3 start = taken.Object().Position();
-        {
-            const HeldFinger stick = game.PushJoystick({1, 0});
+    for (const std::string& shape : kShapes) {
+        SCOPED_TRACE(shape);
+        CreatedObject& taken = Take(shape);
+        const float speed = taken.Movement->GetValue();
+        Vec3 place{0, 0, 12};
+        for (const auto& [what, stage] : cases) {
+            SCOPED_TRACE(what);
+            place.x += 20;
+            std::vector<Ref<SceneObject>> props;
+            for (size_t one = 0; one < stage.size(); ++one) {
+                const Vec3 at =
+                    place + kForward * (0.8F * (static_cast<float>(one) - static_cast<float>(stage.size() / 2)));
+                props.push_back(game.Spawn(stage[one], at).Object());
+            }
             game.Wait(1);
+            taken.Object().SetPosition(place + kUp * 3.0F);
+            game.Wait(1);
+            ASSERT_GT(taken.Object().Position().y, 0.5F) << "on top";
+
+            const Vec3 start = taken.Object().Position();
+            {
+                const HeldFinger stick = game.PushJoystick({1, 0});
+                game.Wait(1);
+            }
+            EXPECT_GT(glm::distance(Flattened(start), Flattened(taken.Object().Position())), 0.7F * speed);
+            EXPECT_LT(taken.Object().Position().y, 0.1F) << "down off it";
+            for (const Ref<SceneObject>& prop : props) {
+                if (prop) prop->Destroy();
+            }
         }
-        EXPECT_GT(glm::distance(Flattened(start), Flattened(taken.Object().Position())), 0.7F * speed);
-        EXPECT_LT(taken.Object().Position().y, 0.1F) << "down off it";
-        for (const Ref<SceneObject>& prop : props) {
-            if (prop) prop->Destroy();
-        }
+        game.Tap("LetGoButton");
+        taken.Object().Destroy();
     }
 }
 
