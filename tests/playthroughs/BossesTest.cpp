@@ -185,8 +185,8 @@ void SpawnBand(Playtest& game, Vec3 from) {
     }
 }
 
-/// A band that fights a boss shoves it about, lifts it and presses it against the keep: the player who takes the
-/// boss over still walks it where the stick says, it goes no further into the keep than a walk would take it, and when
+/// A band fights a boss that the player has taken over, and presses it against the keep: the player still walks the
+/// boss where the stick says, it goes no further into the keep than a walk would take it, and when
 /// it falls with its back to the keep, whose wall stands between it and its exit point, the player comes back on the
 /// boss's side of the wall, free to walk away along it and on away from it.
 TEST(Playthrough, ABossTakenOverAmidItsFoesAnswersTheStickAndStaysOutOfTheWalls) {
