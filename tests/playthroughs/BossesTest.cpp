@@ -145,7 +145,7 @@ TEST(Playthrough, TakingOverABossUntilItFalls) {
 }
 
 /// A body walked or pressed against a wall rests a little way inside it, as far as a contact lets it: up to 0.05 here.
-/// A band that could press the boss in took it 0.13 to 0.25 deep.
+/// A band that could press the boss in took it 0.1 to 0.2 deep.
 constexpr float kRestingDepth = 0.08F;
 
 LayerMask Walls(Playtest& game) {
