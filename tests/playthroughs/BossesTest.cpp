@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "creatures/CreatedEntityObjectMovement.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
@@ -144,16 +145,19 @@ TEST(Playthrough, TakingOverABossUntilItFalls) {
 }
 
 /// A body walked or pressed against a wall rests a little way inside it, as far as a contact lets it: up to 0.05 here.
-/// A band that could press the boss in took it 0.13 to 0.25 deep.
+/// A band that could press the boss in took it 0.1 to 0.2 deep.
 constexpr float kRestingDepth = 0.08F;
+
+LayerMask Walls(Playtest& game) {
+    return LayerMask::Of(ReadAs<Layer>(Node::Parse("Default", "test"), {game.GetWorld().GetContent()}));
+}
 
 /// How far an upright capsule body reaches into the castle's walls: rays out from its axis, low down where a band
 /// pushes, find the nearest face.
 float DepthInWalls(Playtest& game, const SceneObject& body) {
     const auto& capsule = body.Require<CapsuleCollider>();
     const float radius = capsule.Radius() * body.Scale().x;
-    const LayerMask walls =
-        LayerMask::Of(ReadAs<Layer>(Node::Parse("Default", "test"), {game.GetWorld().GetContent()}));
+    const LayerMask walls = Walls(game);
     auto& physics = game.Get<Physics>();
     float nearest = kInfinity;
     for (const float height : {0.1F, 0.25F, 0.5F}) {
@@ -181,9 +185,10 @@ void SpawnBand(Playtest& game, Vec3 from) {
     }
 }
 
-/// A band that fights a boss shoves it about, lifts it and presses it against the castle: the player who takes the
-/// boss over still walks it where the stick says, neither it nor the player goes into a wall, and the player comes
-/// back on the boss's side of the wall, free to walk away from the band.
+/// A band fights a boss that the player has taken over, and presses it against the keep: the player still walks the
+/// boss where the stick says, it goes no further into the keep than a walk would take it, and when
+/// it falls with its back to the keep, whose wall stands between it and its exit point, the player comes back on the
+/// boss's side of the wall, free to walk away along it and on away from it.
 TEST(Playthrough, ABossTakenOverAmidItsFoesAnswersTheStickAndStaysOutOfTheWalls) {
     for (const uint64_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
@@ -203,39 +208,51 @@ TEST(Playthrough, ABossTakenOverAmidItsFoesAnswersTheStickAndStaysOutOfTheWalls)
         ASSERT_EQ(game.Find<player::EntityController>().ControlledEntity(), &boss);
         boss.Health->UpdateHealthValues(10 * boss.Health->StartHealth());  // so that it outlasts the band meanwhile
 
+        const SceneObject& camera = game.Find("ControlCamera");
+        const float speed = boss.Movement->GetValue();
         float deepest = 0;
+        // How far the walk took it the way that the stick points, as the control camera sees it.
         const auto walk = [&](Vec2 stick, float seconds) {
+            const Vec3 way = Normalized(Flattened(camera.Right()) * stick.x + Flattened(camera.Forward()) * stick.y);
             const Vec3 from = boss.Object().Position();
             const HeldFinger finger = game.PushJoystick(stick);
             for (float time = 0; time < seconds; time += 0.1F) {
                 game.Wait(0.1F);
                 deepest = std::max(deepest, DepthInWalls(game, boss.Object()));
             }
-            return glm::distance(Flattened(from), Flattened(boss.Object().Position()));
+            return glm::dot(Flattened(boss.Object().Position() - from), way);
         };
-        // Up to the keep, along its face both ways, then still while the band presses on.
-        walk({0, 1}, 3);
-        for (const float side : {1.0F, -1.0F}) {
-            const float height = boss.Object().Position().y;
-            EXPECT_GT(walk({side, 0}, 1.5F), 3) << "standing " << height << " high";
-        }
-        walk({0, 0}, 8);
-        EXPECT_LT(deepest, kRestingDepth) << "the boss in a wall";
-        // Its back to the keep, where the way to its exit point meets the wall and the player comes back by the band.
-        game.Drag("ControlLookField", {640, 0}, 0.5F);
-        walk({0, 0}, 1);
+        const LayerMask walls = Walls(game);
+        // Aside with the band at its back, then on up to the keep.
+        EXPECT_GT(walk({1, 0}, 1.5F), 0.35F * speed * 1.5F) << "aside";
+        EXPECT_GT(walk({0, 1}, 6), 0.7F * speed * 4) << "to the keep";
+        const float radius = boss.Object().Require<CapsuleCollider>().Radius() * boss.Object().Scale().x;
+        const Ray ahead{boss.Object().Position() + kUp, Normalized(Flattened(camera.Forward()))};
+        ASSERT_TRUE(game.Get<Physics>().Raycast(ahead, radius + 0.1F, walls)) << "at the keep";
+        walk({0, 1}, 4);  // held against it while the band presses on
+        EXPECT_LT(deepest, kRestingDepth) << "the boss in the keep";
 
+        // It turns its back to the keep and steps away, still near enough that the keep's wall stands between it and
+        // its exit point, and falls there.
+        game.Drag("ControlLookField", {450, 0}, 0.5F);
+        game.Drag("ControlLookField", {450, 0}, 0.5F);
+        walk({0, 1}, 1);
         game.Screenshot(fmt::format("boss-pressed-{}", seed));
-        const Vec3 last = boss.Object().Position();
+        const Vec3 waist = boss.Object().Position() + kUp;
+        const Vec3 exit = boss.OutFromControlPosition->Position();
+        const auto wall =
+            game.Get<Physics>().Raycast({waist, Normalized(exit - waist)}, glm::distance(waist, exit), walls);
+        ASSERT_TRUE(wall) << "the keep between its waist and its exit point";
         boss.Health->TakeDamage(boss.Health->CurrentHealth(), nullptr, nullptr);
         game.Step(2);
         ASSERT_TRUE(game.Player().IsActive());
-        EXPECT_LT(game.Player().Position().z, 52) << "on the boss's side of the keep, which stood at " << last.z;
+        EXPECT_GT(glm::dot(game.Player().Position() - wall->point, wall->normal), 0)
+            << "on the boss's side of the keep's wall, whose face stood at " << wall->point.z;
         for (int frame = 0; frame < 30; ++frame) {
             game.Step();
             EXPECT_LT(DepthInWalls(game, game.Player()), kRestingDepth) << "the player in a wall";
         }
-        for (const Vec2 away : {Vec2{0, -1}, Vec2{1, 0}}) {
+        for (const Vec2 away : {Vec2{1, 0}, Vec2{0, -1}}) {  // along the keep, then away from it
             const Vec3 from = game.Player().Position();
             const HeldFinger stick = game.PushJoystick(away);
             game.Wait(2);

@@ -170,17 +170,35 @@ TEST(Boarding, OffersOnlyTheVehicleInTheCrosshair) {
     EXPECT_FALSE(garage.Part("EnterAircraftButton").IsActiveSelf());
 }
 
-TEST(Boarding, ARideInAVehicleThatIsStillGrowingInLeavesThePlayerItsOwnSize) {
-    for (const auto& [name, button] : {std::pair("runabout", "EnterCarButton"), {"hopper", "EnterAircraftButton"}}) {
-        SCOPED_TRACE(name);
+/// A rider let off a vehicle is left turned as the ride turned it, and is its own size again, though the vehicle was
+/// still growing in when it was boarded. The turn is read as the leave button's click lets the rider off: the player's
+/// body straightens itself on its next frame.
+TEST(Boarding, ARiderLetOffIsTurnedAsItRodeAndItsOwnSize) {
+    struct Case {
+        const char* name;
+        const char* enter;
+        const char* leave;
+        std::vector<std::string> turn;  // the keys held during the ride
+    };
+    for (const Case& row : {Case{"runabout", "EnterCarButton", "LeaveCarButton", {"W", "D"}},
+                            Case{"hopper", "EnterAircraftButton", "LeaveAircraftButton", {"D"}}}) {
+        SCOPED_TRACE(row.name);
         Garage garage;
-        SceneObject& vehicle = garage.SpawnVehicle(name);
+        SceneObject& vehicle = garage.SpawnVehicle(row.name);
         garage.Approach(vehicle);
         ASSERT_LT(vehicle.Scale().x, 0.99F);
-        garage.Click(button);
+        const float headingOnFoot = garage.Body().EulerAngles().y;
+        const float vehicleHeading = vehicle.EulerAngles().y;
+        garage.Click(row.enter);
         ASSERT_TRUE(garage.Body().IsUnder(vehicle));
-        garage.Run(2);
-        garage.Leave();
+        garage.HoldFor(row.turn, 2);
+        garage.Run(0.5F);
+        const float turned = DeltaAngle(vehicleHeading, vehicle.EulerAngles().y);
+        ASSERT_GT(std::abs(turned), 45) << "the ride turned it";
+
+        garage.Part(row.leave).Require<Button>().OnClick.Raise();
+        ASSERT_EQ(garage.Body().Parent(), nullptr);
+        EXPECT_NEAR(DeltaAngle(headingOnFoot, garage.Body().EulerAngles().y), turned, 1);
         EXPECT_THAT(garage.Body().Scale(), IsNear(Vec3(1)));
     }
 }

@@ -253,17 +253,27 @@ TEST_F(RigidBodies, AWalkerWedgedAmongStillAgentsWalksOutYetStillAgentsBlockAWal
     EXPECT_THAT(blocked.Position(), IsNear({20, 0, 0.3F}, 0.05F)) << "it pushes against the idle agent for two seconds";
 }
 
-/// An agent is immovable, and so is the level: a body between the two has nowhere to go but into one of them.
-TEST_F(RigidBodies, AnAgentNeverPressesABodyIntoTheLevelYetStillShovesItAlongAWallAndUpARamp) {
+/// An agent is immovable, and so is the level: a body between the two has nowhere to go but into one of them. A push
+/// more than 135 degrees from the way that the wall pushes the body back, head on or up to 45 degrees aslant, would
+/// drive it in, 0.7 deep head on: the agent lets it through instead. A push further aslant leaves the body in the wall
+/// only as far as any contact rests, and slides it along.
+TEST_F(RigidBodies, AnAgentLetsThroughABodyThatItDrivesHeadOnIntoTheLevelYetShovesOneAlongAWallAndUpARamp) {
     struct Case {
         const char* what;
         float degrees;  // the agent's walk, from straight at the wall
+        float shallowest;
+        float deepest;  // how far the body goes into the wall
     };
-    const Case cases[] = {{"head on", 0}, {"aslant", 45}, {"glancing", 70}, {"along the wall", 90}};
+    const Case cases[] = {{"head on", 0, 0, 0.02F},
+                          {"aslant", 40, 0, 0.02F},
+                          {"just inside the cut", 44, 0, 0.02F},
+                          {"just outside the cut", 47, 0.03F, 0.07F},
+                          {"glancing", 60, 0.03F, 0.07F},
+                          {"along the wall", 90, 0, 0.07F}};
     float x = 0;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        x += 20;
+        x += 15;
         Place(fmt::format("Wall{}", row.degrees), {x, 2, 3}, "BoxCollider: {size: [12, 4, 2]}");
         RigidBody& pressed = Figure(fmt::format("Pressed{}", row.degrees), {x, 0, 1.55F});
         const Vec3 walk = AngleAxis(-row.degrees, kUp) * kForward;
@@ -276,8 +286,8 @@ TEST_F(RigidBodies, AnAgentNeverPressesABodyIntoTheLevelYetStillShovesItAlongAWa
             world.Step();
             deepest = std::max(deepest, pressed.Position().z + 0.4F - 2);
         }
-        // As deep as a body comes to rest against a wall, not the 0.77 of one that a walk drives in head on.
-        EXPECT_LT(deepest, 0.05F);
+        EXPECT_GE(deepest, row.shallowest);
+        EXPECT_LT(deepest, row.deepest);
         if (row.degrees == 90) {
             EXPECT_GT(glm::dot(pressed.Position() - Vec3(x, 0, 1.55F), walk), 2) << "shoved along";
         }
