@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
 #include <cmath>
+#include <utility>
 
 #include "platform/physics/bullet/Conversions.h"
 
@@ -36,6 +37,12 @@ void MeshCollider::Describe(Schema<MeshCollider>& schema) {
             mesh.shape == MeshColliderShape::Points ? mesh.points.size() >= kFewestPoints : mesh.points.empty();
         return isSound ? "" : "expected either a shape or at least four points";
     });
+}
+
+void MeshCollider::SetPoints(std::vector<Vec3> corners) {
+    shape = MeshColliderShape::Points;
+    points = std::move(corners);
+    Reshape();
 }
 
 std::shared_ptr<btConvexShape> MeshCollider::MakeShape(Vec3 scale) const {

@@ -20,6 +20,9 @@ class MeshCollider final : public Collider {
 public:
     static void Describe(Schema<MeshCollider>& schema);
 
+    /// The hull of these points, in place of a named shape.
+    void SetPoints(std::vector<Vec3> corners);
+
 private:
     std::shared_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
     std::vector<Vec3> Corners() const;
