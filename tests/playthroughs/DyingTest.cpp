@@ -20,7 +20,7 @@ constexpr std::string_view kPictured[] = {"catalogue/creatures/ember", "catalogu
                                           "catalogue/bosses/baron-crash", "catalogue/creatures/earl-stilts"};
 
 /// Headings to die in: the blow of death throws a creature backward, so each lands on another part of it.
-constexpr float kHeadings[] = {0, 130};
+constexpr float kHeadings[] = {0, 45, 90, 130, 200, 300};
 
 class Dying : public testing::Test {
 protected:
@@ -58,6 +58,8 @@ protected:
 
     // What rests on its colliders may press a hair's breadth into the turf.
     static constexpr float kRestingDepth = 0.02F;
+    // A cover stands proud of what it covers by no more than it takes to hold all of it.
+    static constexpr float kHover = 0.05F;
     static constexpr float kRestCheck = 0.25F;   // seconds
     static constexpr float kLongestFall = 5.5F;  // seconds: at 6 it shrinks
 
@@ -78,7 +80,8 @@ TEST_F(Dying, EveryCreatureKilledOnTheTurfLiesOnItOnceStill) {
             const Ref<SceneObject> creature = game.SpawnedFrom(*entry);
             EXPECT_TRUE(KillAndWaitForRest(*creature)) << "it never came to rest";
             const float depth = _depth.Of(*creature);
-            EXPECT_LE(depth, kRestingDepth);
+            EXPECT_LE(depth, kRestingDepth) << "in the turf";
+            EXPECT_GE(depth, -kHover) << "held up above the turf by covers too large";
             if (heading == kHeadings[0] && std::ranges::count(kPictured, entry->Path()) > 0) {
                 Vec3 middle(0);
                 for (const Transform& body : PoseOf(*creature))

@@ -15,9 +15,10 @@
 namespace creatures {
 namespace {
 
-/// How closely a cover fits what it covers, in units of the world; and the most corners that it may have, since each
-/// costs a little in every contact.
-constexpr float kCoverTolerance = 0.005F;
+/// How closely a cover's corners fit what it covers, in units of the world, and the most corners that it may have,
+/// since each costs a little in every contact. The cover is grown all round by as much as its corners fall short, so
+/// that it holds all that is drawn, at most that much too large.
+constexpr float kCoverTolerance = 0.02F;
 constexpr size_t kMostCorners = 128;
 constexpr size_t kFewestCorners = 4;
 
@@ -53,16 +54,16 @@ std::size_t KeyOf(const std::vector<Drawn>& drawn, float tolerance) {
     return std::hash<std::string>()(bytes);
 }
 
-const std::vector<Vec3>& CornersFor(const std::vector<Drawn>& drawn, float tolerance) {
+const HullFit& CornersFor(const std::vector<Drawn>& drawn, float tolerance) {
     // Finding them is slow beside a step of physics, and a brawl ends in many deaths of a few kinds.
-    static std::unordered_map<std::size_t, std::vector<Vec3>> known;
+    static std::unordered_map<std::size_t, HullFit> known;
     auto [found, isNew] = known.try_emplace(KeyOf(drawn, tolerance));
     if (isNew) {
         std::vector<Vec3> points;
         for (const Drawn& part : drawn) {
             for (const Vec3 point : part.mesh->Extremes()) points.emplace_back(part.toBone * Vec4(point, 1));
         }
-        found->second = HullCorners(points, tolerance, kMostCorners);
+        found->second = FitHull(points, tolerance, kMostCorners);
     }
     return found->second;
 }
@@ -76,12 +77,12 @@ void BoneCovers::Cover(std::span<const Ref<RigidBody>> bones) {
         GatherDrawn(bone->Object(), Mat4(1), drawn);
         const Vec3 scale = glm::abs(bone->Object().Scale());
         const float size = std::max({scale.x, scale.y, scale.z, kSmallestScale});
-        const std::vector<Vec3>& corners = CornersFor(drawn, kCoverTolerance / size);
-        if (corners.size() < kFewestCorners) continue;
+        const HullFit& fit = CornersFor(drawn, kCoverTolerance / size);
+        if (fit.corners.size() < kFewestCorners) continue;
         auto& cover = bone->Object().AddComponent<MeshCollider>();
         cover.SetEnabled(false);
         cover.SetWeightless(true);
-        cover.SetPoints(corners);
+        cover.SetPoints(fit.corners, fit.shortfall * size);
     }
 }
 

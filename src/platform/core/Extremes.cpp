@@ -27,7 +27,7 @@ const std::array<Vec3, kDirections>& Directions() {
 
 }
 
-std::vector<Vec3> HullCorners(std::span<const Vec3> points, float tolerance, size_t most) {
+HullFit FitHull(std::span<const Vec3> points, float tolerance, size_t most) {
     if (points.empty()) return {};
     const std::array<Vec3, kDirections>& directions = Directions();
     // How far all the points reach in each direction, and which one does; then how far those chosen so far reach.
@@ -46,19 +46,20 @@ std::vector<Vec3> HullCorners(std::span<const Vec3> points, float tolerance, siz
         chosenReach[d] = -kInfinity;
     }
     // Each time, the point that reaches furthest where the chosen ones fall shortest.
-    std::vector<Vec3> corners;
-    while (corners.size() < most) {
+    HullFit fit;
+    while (true) {
         size_t worst = 0;
         for (size_t d = 1; d < kDirections; ++d) {
             if (reach[d] - chosenReach[d] > reach[worst] - chosenReach[worst]) worst = d;
         }
-        if (reach[worst] - chosenReach[worst] <= tolerance) break;
+        fit.shortfall = reach[worst] - chosenReach[worst];
+        if (fit.shortfall <= tolerance || fit.corners.size() >= most) break;
         const Vec3 corner = points[furthest[worst]];
-        corners.push_back(corner);
+        fit.corners.push_back(corner);
         for (size_t d = 0; d < kDirections; ++d)
             chosenReach[d] = std::max(chosenReach[d], glm::dot(corner, directions[d]));
     }
-    return corners;
+    return fit;
 }
 
 }
