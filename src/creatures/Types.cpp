@@ -5,6 +5,7 @@
 #include "creatures/badges/CreatedObjectEmoji.h"
 #include "creatures/badges/CreatedObjectLevel.h"
 #include "creatures/body/BodyReactions.h"
+#include "creatures/body/BoneCovers.h"
 #include "creatures/body/RagdollOperations.h"
 #include "creatures/combat/BotsSettings.h"
 #include "creatures/combat/CreatedObjectsEvents.h"
@@ -22,7 +23,7 @@ namespace creatures {
 void AddCreatureTypes(TypeRegistry& types) {
     types.Add<CreatedObjectDamageEffect, CreatedObjectHealth, ExplosiveBarrel>();
     types.Add<BotsSettings, CreatedEntityObjectMovement, CreatedObjectsEvents, Entity2dBehaviour>();
-    types.Add<BodyReactions, RagdollOperations, RigidbodyArrayOperations>();
+    types.Add<BodyReactions, BoneCovers, RagdollOperations, RigidbodyArrayOperations>();
     types.Add<CreatedObjectEmoji, CreatedObjectLevel>();
     types.Add<LegRaycast, LegRig, LegTarget, Mech, StepSoundSource>();
 }

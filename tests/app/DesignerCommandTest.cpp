@@ -57,7 +57,9 @@ TEST(DesignerCommand, FellsTheDummy) {
     for (const char* title : {"Refresh Components", "Apply", "Try Fix Ragdoll Jitter And Artifacts", "EnableRagdoll"}) {
         Command(game, fmt::format("Dummy:{}", title));
     }
-    game.WaitUntil("the dummy lies on the bench", [&] { return head.Position().y < standing / 2; });
+    // It lies on what it draws, its big head among it, which holds the middle of the head a little over half its
+    // standing height.
+    game.WaitUntil("the dummy lies on the bench", [&] { return head.Position().y < standing * 0.6F; });
 }
 
 TEST(DesignerCommand, SpawnsAndKillsABossAndForgetsTheOrder) {

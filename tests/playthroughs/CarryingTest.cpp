@@ -1,17 +1,10 @@
-#include <map>
-
 #include "model/PlayableCreature.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/ParticleEffect.h"
-#include "platform/render/Scenery.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/Visual.h"
-#include "platform/render/shapes/Geometry.h"
 #include "player/tools/PlayerDragging.h"
 #include "support/Catalogue.h"
+#include "support/DrawnDepth.h"
 #include "support/Playtest.h"
+#include "vehicles/tank/TankTurretController.h"
 
 namespace support {
 namespace {
@@ -49,37 +42,8 @@ constexpr Pose kPoses[] = {
 
 class Carrying : public testing::Test {
 protected:
-    /// How far what is drawn of the thing reaches below the ground; less than 0 is clear of it. It is found from the
-    /// corners of the meshes themselves, since a box round a turned mesh reaches lower than the mesh does.
-    float DrawnDepth(const SceneObject& thing) {
-        Scenery scenery;
-        for (const Visual* visual : thing.GetComponentsInChildren<Visual>()) {
-            // Sparks and smoke fly off on their own, and are no part of its body.
-            if (visual->IsRunning() && dynamic_cast<const ParticleEffect*>(visual) == nullptr) visual->AddTo(scenery);
-        }
-        std::optional<Vec3> lowest;
-        const auto take = [&](Vec3 point) {
-            if (!lowest || point.y < lowest->y) lowest = point;
-        };
-        for (const Solid& solid : scenery.solids) {
-            for (const Vec3 corner : CornersOf(*solid.mesh)) take(solid.toWorld * Vec4(corner, 1));
-        }
-        // Pictures standing on their feet, from the lowest row that shows; badges that turn to face the eye float far
-        // above.
-        for (const Card& card : scenery.cards) {
-            if (card.billboard == Billboard::Full) continue;
-            const float clear = card.sprite != nullptr ? ClearBelow(*card.sprite) : 0;
-            take(card.centre - card.up * (1 - 2 * clear) - glm::abs(card.right));
-        }
-        if (!lowest) return -kInfinity;
-        const Vec3 above{lowest->x, lowest->y + 50, lowest->z};
-        const auto ground = game.Get<Physics>().Raycast({above, -kUp}, kInfinity, _ground);
-        if (!ground) return kInfinity;  // off the map
-        return ground->point.y - lowest->y;
-    }
-
     void ExpectHeldClear(const SceneObject& thing, std::string_view when) {
-        EXPECT_LE(DrawnDepth(thing), _isWalkingMachine ? kStepDepth : kHeldDepth) << when;
+        EXPECT_LE(_depth.Of(thing), _isWalkingMachine ? kStepDepth : kHeldDepth) << when;
     }
 
     /// Steps up to it and puts it in the crosshair; the middle of a table or an arch is thin air.
@@ -156,7 +120,7 @@ protected:
             before = now;
         }
         EXPECT_EQ(stillFor, 3) << "it never came to rest " << when;
-        EXPECT_LE(DrawnDepth(*thing), kRestingDepth) << "let go " << when;
+        EXPECT_LE(_depth.Of(*thing), kRestingDepth) << "let go " << when;
     }
 
     /// A picture of it from a few steps away, to be looked at.
@@ -177,43 +141,9 @@ protected:
     static constexpr float kLongestFall = 12;   // seconds
 
     Playtest game{{.scene = "Meadow"}};
+    DrawnDepth _depth{game.GetWorld()};
     bool _isCreature = false;
     bool _isWalkingMachine = false;
-
-private:
-    /// The corners of the triangles that are drawn of it, finely made.
-    const std::vector<Vec3>& CornersOf(const Mesh& mesh) {
-        auto [known, isNew] = _corners.try_emplace(&mesh);
-        if (isNew) {
-            for (const Geometry::Vertex& vertex : Geometry::Of(mesh.Primitives(), 0.001F).vertices)
-                known->second.push_back(vertex.position);
-        }
-        return known->second;
-    }
-
-    /// The share of a picture's height, from its bottom edge, that shows nothing.
-    float ClearBelow(const Sprite& sprite) {
-        auto [known, isNew] = _clearBelow.try_emplace(&sprite);
-        if (isNew) {
-            const Bitmap picture = sprite.Rasterise(glm::ivec2(sprite.Size()));
-            int row = picture.height - 1;
-            const auto isClear = [&](int y) {
-                for (int x = 0; x < picture.width; ++x) {
-                    if (picture.At(x, y).a > kSeenAlpha) return false;
-                }
-                return true;
-            };
-            while (row > 0 && isClear(row)) --row;
-            known->second = static_cast<float>(picture.height - 1 - row) / static_cast<float>(picture.height);
-        }
-        return known->second;
-    }
-
-    static constexpr std::uint8_t kSeenAlpha = 127;
-
-    LayerMask _ground = LayerMask::Of(ReadAs<Layer>(Node::Parse("Default", "test"), {game.GetWorld().GetContent()}));
-    std::map<const Mesh*, std::vector<Vec3>> _corners;
-    std::map<const Sprite*, float> _clearBelow;
 };
 
 TEST_F(Carrying, EverythingAsBigAsItGoesAndTurnedEveryWayStaysAboveTheGround) {
@@ -271,6 +201,41 @@ TEST_F(Carrying, EveryVehicleLetGoLeaningComesToRest) {
         vehicle->Destroy();
         game.Step();
     }
+}
+
+TEST_F(Carrying, ATankWithItsGunRaisedAndTurnedRestsUpsideDownAboveTheGround) {
+    const auto& entry = *ReadAs<const model::CreatedObject_SO*>(Node::Parse("catalogue/vehicles/thumper", "test"),
+                                                                {game.GetWorld().GetContent()});
+    game.Spawn(entry.Path(), kSpot);
+    game.Wait(1);
+    const Ref<SceneObject> tank = game.SpawnedFrom(entry);
+    const auto& turret = tank->Require<vehicles::TankTurretController>();
+    game.AimAt(*tank);
+    game.Tap("EnterCarButton");
+    game.Wait(0.2F);
+    {
+        HeldFinger aim = game.Hold("TurretField");
+        game.WaitUntil("the turret is turned aside", [&] {
+            aim.MoveBy({2, 0});
+            return DeltaAngle(0, ToEuler(turret.TurretHead->LocalRotation()).y) > 85;
+        });
+        game.WaitUntil("the gun is raised", [&] {
+            aim.MoveBy({0, 2});
+            return DeltaAngle(0, ToEuler(turret.Turret->LocalRotation()).x) < -45;
+        });
+    }
+    game.Tap("LeaveCarButton");
+    game.Wait(0.5F);
+
+    game.PlacePlayer({0, 0.1F, 0});
+    game.AimAt(*tank);
+    game.Tap("DragButton");
+    ASSERT_TRUE(game.Find<player::PlayerDragging>().IsDragging());
+    Turn(kPoses[1]);
+    game.Step(2);
+    ExpectRestingClear(tank, "upside down with its gun raised");
+    EXPECT_LE(_depth.Of(*turret.Turret), kRestingDepth) << "the gun";
+    Picture(*tank, "resting-thumper-gun-raised-upside-down");
 }
 
 }

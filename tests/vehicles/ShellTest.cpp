@@ -1,3 +1,4 @@
+#include "model/PropSolids.h"
 #include "vehicles/Garage.h"
 
 namespace support {
@@ -9,11 +10,14 @@ struct Trip {
 };
 
 /// Drives or flies it along one course, straight and then turning, and tells where it ends up. Without its shell, it
-/// goes on its hull alone.
+/// goes on its hull alone: a tank's turret and gun have shells of their own.
 Trip TakeOnACourse(std::string_view vehicle, bool withShell) {
     Garage garage;
     SceneObject& ridden = garage.Park(vehicle);
-    if (!withShell) ridden.Find("Shell")->Destroy();
+    if (!withShell) {
+        for (const model::PropSolids* shell : ridden.GetComponentsInChildren<model::PropSolids>())
+            shell->Object().Destroy();
+    }
     garage.Step();
     garage.Board(ridden);
     garage.HoldFor({"W", "Space"}, 2);

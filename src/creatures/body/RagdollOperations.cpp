@@ -1,5 +1,6 @@
 #include "creatures/body/RagdollOperations.h"
 
+#include "creatures/body/BoneCovers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterJoint.h"
 #include "platform/physics/Physics.h"
@@ -11,6 +12,14 @@ namespace {
 template <class ColliderType>
 void SwitchCollider(const RigidBody& body, bool on) {
     if (auto* collider = body.GetComponent<ColliderType>()) collider->SetEnabled(on);
+}
+
+/// The weightless colliders of a bone cover what it draws beyond its own collider, and go with it: without them the
+/// dead lay with heads, hats and wings in the ground.
+void SwitchCovers(const RigidBody& body, bool on) {
+    for (Collider* collider : body.Object().GetComponents<Collider>()) {
+        if (collider->IsWeightless()) collider->SetEnabled(on);
+    }
 }
 
 }
@@ -37,15 +46,20 @@ void RagdollOperations::Describe(Schema<RagdollOperations>& schema) {
 }
 
 void RagdollOperations::DisableRagdoll() {
-    for (const auto& body : Rigidbodies()) SwitchCollider<Collider>(*body, false);
+    for (const auto& body : Rigidbodies()) {
+        SwitchCollider<Collider>(*body, false);
+        SwitchCovers(*body, false);
+    }
     EnableKinematic();
     DisableGravity();
 }
 
 void RagdollOperations::EnableRagdoll() {
+    if (auto* covers = GetComponent<BoneCovers>()) covers->Cover(Rigidbodies());
     for (const auto& body : Rigidbodies()) {
         SwitchCollider<Collider>(*body, true);
         SwitchCollider<BoxCollider>(*body, false);
+        SwitchCovers(*body, true);
     }
     EnableGravity();
     DisableKinematic();

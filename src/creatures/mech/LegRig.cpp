@@ -26,6 +26,7 @@ void LegRig::Describe(Schema<LegRig>& schema) {
 void LegRig::OnCreate() {
     _thighAtRest = Object().LocalRotation();
     _kneeAtRest = knee->LocalRotation();
+    _footAtRest = glm::conjugate(LegFrame()) * foot->Rotation();
 }
 
 void LegRig::OnLateFrame() {
@@ -47,6 +48,10 @@ void LegRig::OnLateFrame() {
     const Vec3 aside = Normalized(bend - along * glm::dot(bend, along));
     Aim(Object(), *knee, hip + along * ahead + aside * std::sqrt(thigh * thigh - ahead * ahead));
     Aim(*knee, *foot, goal);
+    // A cup on a bent stilt, turned with it, dipped its rim into the ground as a dead walker sank onto its knees.
+    foot->SetRotation(LegFrame() * _footAtRest);
 }
+
+Quat LegRig::LegFrame() const { return Object().Parent() != nullptr ? Object().Parent()->Rotation() : kNoRotation; }
 
 }

@@ -26,6 +26,11 @@ void Collider::SetCenter(Vec3 value) {
     Reshape();
 }
 
+void Collider::SetWeightless(bool value) {
+    weightless = value;
+    Reshape();
+}
+
 const PhysicMaterial& Collider::Material() const { return material != nullptr ? *material : PhysicMaterial::Default(); }
 
 RigidBody* Collider::AttachedBody() const { return RigidBody::Above(&Object()); }

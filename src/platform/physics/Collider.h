@@ -31,6 +31,7 @@ public:
     /// A weightless collider stops what it meets, but leaves its body's centre of mass and its turning as the other
     /// colliders make them: a roof or a rotor that is there to keep the body out of the ground.
     bool IsWeightless() const { return weightless; }
+    void SetWeightless(bool value);
 
     /// In the object's own space.
     Vec3 Center() const { return center; }

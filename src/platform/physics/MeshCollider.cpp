@@ -2,7 +2,9 @@
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/physics/bullet/Conversions.h"
 
@@ -38,9 +40,16 @@ void MeshCollider::Describe(Schema<MeshCollider>& schema) {
     });
 }
 
+void MeshCollider::SetPoints(std::vector<Vec3> corners, float padding) {
+    shape = MeshColliderShape::Points;
+    points = std::move(corners);
+    _padding = std::max(padding, 0.0F);
+    Reshape();
+}
+
 std::shared_ptr<btConvexShape> MeshCollider::MakeShape(Vec3 scale) const {
     auto hull = std::make_shared<btConvexHullShape>();
-    hull->setMargin(kMargin);
+    hull->setMargin(std::max(kMargin, _padding));
     for (const Vec3& corner : Corners()) hull->addPoint(bullet::ToBullet(corner * size * scale), false);
     hull->recalcLocalAabb();
     return hull;

@@ -20,6 +20,9 @@ class MeshCollider final : public Collider {
 public:
     static void Describe(Schema<MeshCollider>& schema);
 
+    /// The hull of these points, in place of a named shape, grown all round by `padding`, in the world's units.
+    void SetPoints(std::vector<Vec3> corners, float padding = 0);
+
 private:
     std::shared_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
     std::vector<Vec3> Corners() const;
@@ -27,6 +30,8 @@ private:
     MeshColliderShape shape = MeshColliderShape::Points;
     Vec3 size{1};
     std::vector<Vec3> points;
+
+    float _padding = 0;
 };
 
 }

@@ -1,8 +1,11 @@
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "platform/core/Extremes.h"
+#include "platform/render/shapes/Geometry.h"
 #include "platform/render/shapes/ShapeLine.h"
 #include "platform/render/shapes/Surface.h"
 
@@ -13,6 +16,10 @@ namespace {
 // surface may reach between the measured points, in those tolerances.
 constexpr float kBoundsTolerance = 0.0002F;
 constexpr float kBulge = 3;
+// How finely the extremes are found, as a share of the size, and how many they may be.
+constexpr float kExtremesTolerance = 0.001F;
+constexpr float kFinestExtremesTolerance = 0.0002F;
+constexpr size_t kMostExtremes = 256;
 
 std::size_t Hash(std::size_t before, const Primitive& p) {
     std::string bytes;
@@ -39,6 +46,17 @@ Bounds BoundsOf(const Primitive& primitive) {
     return {bounds.min - kBulge * tolerance, bounds.max + kBulge * tolerance};
 }
 
+}
+
+const std::vector<Vec3>& Mesh::Extremes() const {
+    if (!_extremes) {
+        const float tolerance = std::max(glm::length(_bounds.Size()) * kExtremesTolerance, kFinestExtremesTolerance);
+        std::vector<Vec3> corners;
+        for (const Geometry::Vertex& vertex : Geometry::Of(_primitives, tolerance).vertices)
+            corners.push_back(vertex.position);
+        _extremes = HullCorners(corners, tolerance, kMostExtremes);
+    }
+    return *_extremes;
 }
 
 void Mesh::Add(const Primitive& primitive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     bool HasSeeThroughParts() const { return _hasSeeThroughParts; }
     /// The same for meshes that look the same, wherever they were written, so that they are drawn together.
     std::size_t Fingerprint() const { return _fingerprint; }
+    /// Some points of what it draws, whose hull fits it to within a thousandth of its size. Found when first asked
+    /// for.
+    const std::vector<Vec3>& Extremes() const;
 
 private:
     friend void Read(const Node& node, Mesh& mesh, const Reading& reading);
@@ -33,6 +37,7 @@ private:
     bool _isAllGlow = true;
     bool _hasSeeThroughParts = false;
     std::size_t _fingerprint = 0;
+    mutable std::optional<std::vector<Vec3>> _extremes;
 };
 
 }

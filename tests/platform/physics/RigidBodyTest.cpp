@@ -81,6 +81,27 @@ TEST_F(RigidBodies, AWeightlessColliderHoldsTheBodyUpAndLeavesItsTumbleAlone) {
     EXPECT_NEAR(roofed.Position().y, 1.7F, 0.03F);
 }
 
+TEST_F(RigidBodies, AColliderOnATurnedChildGoesRoundWithIt) {
+    // A tank with a long gun on a turret, which is raised after the body is made.
+    SceneObject& tank =
+        Place("Tank", {0, 0.1F, 0}, "RigidBody: {mass: 1200}, BoxCollider: {size: [2, 1, 4], center: [0, 0.5, 0]}");
+    SceneObject& gun =
+        Place("Gun", {0, 1, 0}, "BoxCollider: {weightless: true, size: [0.3, 0.3, 3], center: [0, 0, 1.5]}", &tank);
+    world.Run(0.5F);
+    gun.SetLocalRotation(FromEuler({-60, 0, 0}));
+    world.Step();
+    const auto hit = physics.Raycast({{0, 10, 1.2F}, -kUp}, 20);
+    ASSERT_TRUE(hit);
+    // The top of the gun, 0.15 above its middle line, which rises at 60 degrees from its root.
+    const float raised = glm::radians(60.0F);
+    EXPECT_NEAR(hit->point.y, 1 + 1.2F * std::tan(raised) + 0.15F / std::cos(raised), 0.02F);
+
+    // Upside down, it comes to rest on the raised gun.
+    tank.SetPositionAndRotation({0, 6, 0}, FromEuler({0, 0, 180}));
+    world.Run(4);
+    EXPECT_GT(gun.Require<Collider>().FurthestPoint(-kUp)->y, -0.03F);
+}
+
 TEST_F(RigidBodies, AnExplosionFadesWithDistance) {
     auto& near = Place("Near", {1, 5, 0}, "RigidBody: {}, SphereCollider: {}").Require<RigidBody>();
     auto& far = Place("Far", {5, 5, 0}, "RigidBody: {}, SphereCollider: {}").Require<RigidBody>();

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/bullet/Chassis.h"
 #include "platform/physics/bullet/Conversions.h"
+#include "platform/physics/bullet/DynamicsWorld.h"
 #include "platform/physics/bullet/Simulation.h"
 
 namespace platform::bullet {
@@ -73,6 +75,7 @@ bool Actor::Refresh() {
 
     const bool hasMoved = Follow(frame);
     const bool isReshaped = _hull.Fit(_colliders, frame, _body != nullptr ? _body->_centerOfMass : std::nullopt);
+    MarkParts();
     if (IsInWorld()) _native->setCollisionShape(&_hull.Shape());
     // Bullet's pairs are made for one kind of shape and one filter.
     if (_hull.Shape().getShapeType() != shapeType || _hull.Layers() != layers) Leave();
@@ -147,9 +150,9 @@ Role Actor::ChooseRole() const {
     return _body->_joints.empty() ? Role::Loose : Role::Bone;
 }
 
-/// The size of the whole creature, which the first bone of its ragdoll carries; 1 for a body that is not a bone.
-float Actor::RagdollScale() const {
-    if (_role != Role::Bone) return 1;
+/// The first bone of its ragdoll, the one without a joint of its own; null for a body that is not a bone.
+const RigidBody* Actor::RagdollRoot() const {
+    if (_role != Role::Bone) return nullptr;
     constexpr int kDeepest = 64;  // against joints that go round in a ring
     const RigidBody* bone = _body;
     for (int depth = 0; depth < kDeepest; ++depth) {
@@ -159,8 +162,21 @@ float Actor::RagdollScale() const {
         if (own == bone->_joints.end()) break;
         bone = (*own)->connectedBody.Get();
     }
-    const float scale = Largest(bone->Object().Scale());
+    return bone;
+}
+
+/// The size of the whole creature, which the first bone of its ragdoll carries; 1 for a body that is not a bone.
+float Actor::RagdollScale() const {
+    const RigidBody* root = RagdollRoot();
+    if (root == nullptr) return 1;
+    const float scale = Largest(root->Object().Scale());
     return scale > 0 ? scale : 1;
+}
+
+void Actor::MarkParts() {
+    const RigidBody* ragdoll = RagdollRoot();
+    for (const Part& part : _hull.Parts())
+        DynamicsWorld::MarkShape(*part.shape, ragdoll, part.collider->IsWeightless());
 }
 
 /// Takes over what others wrote to the object. Position and rotation count apart, so that turning an interpolated

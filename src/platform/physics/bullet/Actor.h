@@ -75,7 +75,9 @@ private:
     void Show(const Pose& pose);
 
     Role ChooseRole() const;
+    const RigidBody* RagdollRoot() const;
     float RagdollScale() const;
+    void MarkParts();
     bool Follow(const Transform& placed);
     bool IsOnlyStretched(Vec3 scale) const;
     void NoteFooting();

@@ -1,5 +1,8 @@
 #include "platform/physics/bullet/DynamicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
 #include <utility>
 
 #include "platform/physics/bullet/Actor.h"
@@ -11,6 +14,7 @@ namespace {
 constexpr int kSolverIterations = 10;
 constexpr float kSecondsBeforeSleep = 0.5F;
 constexpr float kSlowestBounce = 1;  // units a second
+constexpr int kCover = 1;            // a shape's user index
 
 bool ArePair(const Actor& first, const Actor& second, Role one, Role other) {
     return (first.GetRole() == one && second.GetRole() == other) ||
@@ -20,6 +24,9 @@ bool ArePair(const Actor& first, const Actor& second, Role one, Role other) {
 }
 
 DynamicsWorld::DynamicsWorld(Vec3 gravity, ContactPass beforeSolving) {
+    // Bullet asks these of the parts of compound shapes, which every bone with a cover has.
+    gCompoundChildShapePairCallback = &MayMeet;
+    gCompoundCompoundChildShapePairCallback = &MayMeet;
     gDeactivationTime = kSecondsBeforeSleep;
     _world.beforeSolving = std::move(beforeSolving);
     _world.setGravity(ToBullet(gravity));
@@ -27,6 +34,17 @@ DynamicsWorld::DynamicsWorld(Vec3 gravity, ContactPass beforeSolving) {
     _world.getPairCache()->setOverlapFilterCallback(&_pairFilter);
     _world.getSolverInfo().m_numIterations = kSolverIterations;
     _world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
+}
+
+void DynamicsWorld::MarkShape(btCollisionShape& shape, const void* ragdoll, bool isCover) {
+    shape.setUserPointer(const_cast<void*>(ragdoll));
+    shape.setUserIndex(isCover ? kCover : 0);
+}
+
+bool DynamicsWorld::MayMeet(const btCollisionShape* first, const btCollisionShape* second) {
+    const void* ragdoll = first->getUserPointer();
+    if (ragdoll == nullptr || ragdoll != second->getUserPointer()) return true;
+    return first->getUserIndex() != kCover && second->getUserIndex() != kCover;
 }
 
 bool DynamicsWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {

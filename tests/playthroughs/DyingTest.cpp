@@ -1,0 +1,101 @@
+#include "creatures/health/CreatedObjectHealth.h"
+#include "model/CreatedObject.h"
+#include "model/PlayableCreature.h"
+#include "platform/physics/RigidBody.h"
+#include "support/Catalogue.h"
+#include "support/DrawnDepth.h"
+#include "support/Playtest.h"
+
+namespace support {
+namespace {
+
+using model::CreatedObjectType;
+
+/// A flat stretch of the meadow, and a spot well away from it for the player, whom a boss would walk up to.
+constexpr Vec3 kSpot{0, 0, 8};
+constexpr Vec3 kOutOfTheWay{-30, 0.1F, 0};
+
+/// Those whose pictures are taken as they lie: wings, horns and a tail, a giant with a winding key, and a walker.
+constexpr std::string_view kPictured[] = {"catalogue/creatures/ember", "catalogue/creatures/bumbles",
+                                          "catalogue/bosses/baron-crash", "catalogue/creatures/earl-stilts"};
+
+/// Headings to die in: the blow of death throws a creature backward, so each lands on another part of it.
+constexpr float kHeadings[] = {0, 45, 90, 130, 200, 300};
+
+class Dying : public testing::Test {
+protected:
+    /// Where each of its bodies stands now: the bones of a ragdoll, or the creature as a whole.
+    static std::vector<Transform> PoseOf(const SceneObject& creature) {
+        std::vector<Transform> pose;
+        for (const RigidBody* body : creature.GetComponentsInChildren<RigidBody>())
+            pose.push_back(body->Object().WorldTransform());
+        return pose;
+    }
+
+    static bool IsSame(const std::vector<Transform>& a, const std::vector<Transform>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (glm::distance(a[i].position, b[i].position) > 0.005F ||
+                std::abs(glm::dot(a[i].rotation, b[i].rotation)) < 1 - 1e-6F)
+                return false;
+        }
+        return true;
+    }
+
+    /// Kills it, and waits until all of it has lain still for a while, before it begins to shrink away.
+    bool KillAndWaitForRest(const SceneObject& creature) {
+        creature.Require<model::CreatedObject>().Health->Death();
+        std::vector<Transform> before = PoseOf(creature);
+        int stillFor = 0;
+        for (float waited = 0; stillFor < 3 && waited < kLongestFall; waited += kRestCheck) {
+            game.Wait(kRestCheck);
+            const std::vector<Transform> now = PoseOf(creature);
+            stillFor = IsSame(now, before) ? stillFor + 1 : 0;
+            before = now;
+        }
+        return stillFor == 3;
+    }
+
+    // What rests on its colliders may press a hair's breadth into the turf.
+    static constexpr float kRestingDepth = 0.02F;
+    // A cover stands proud of what it covers by no more than it takes to hold all of it.
+    static constexpr float kHover = 0.05F;
+    static constexpr float kRestCheck = 0.25F;   // seconds
+    static constexpr float kLongestFall = 5.5F;  // seconds: at 6 it shrinks
+
+    Playtest game{{.scene = "Meadow"}};
+    DrawnDepth _depth{game.GetWorld()};
+};
+
+TEST_F(Dying, EveryCreatureKilledOnTheTurfLiesOnItOnceStill) {
+    game.PlacePlayer(kOutOfTheWay);
+    for (const model::CreatedObject_SO* entry : AllEntries(game.GetWorld().GetContent())) {
+        const CreatedObjectType type = entry->GetCreatedObjectType();
+        if (!model::IsPlayableCreature(type) && type != CreatedObjectType::Boss) continue;
+        SCOPED_TRACE(entry->Path());
+        for (const float heading : kHeadings) {
+            SCOPED_TRACE(fmt::format("facing {}", heading));
+            game.Spawn(entry->Path(), kSpot, heading);
+            game.Wait(1.5F);
+            const Ref<SceneObject> creature = game.SpawnedFrom(*entry);
+            EXPECT_TRUE(KillAndWaitForRest(*creature)) << "it never came to rest";
+            const float depth = _depth.Of(*creature);
+            EXPECT_LE(depth, kRestingDepth) << "in the turf";
+            EXPECT_GE(depth, -kHover) << "held up above the turf by covers too large";
+            if (heading == kHeadings[0] && std::ranges::count(kPictured, entry->Path()) > 0) {
+                Vec3 middle(0);
+                for (const Transform& body : PoseOf(*creature))
+                    middle += body.position / float(PoseOf(*creature).size());
+                const float size = std::max(1.0F, creature->LocalScale().y);
+                game.PlacePlayer(Vec3(middle.x, 0.1F, middle.z) + Vec3(-2.5F, 0, -4) * size);
+                game.AimAt(middle);
+                game.Screenshot(fmt::format("dead-{}", entry->Name()));
+                game.PlacePlayer(kOutOfTheWay);
+            }
+            game.WaitUntil("it is gone", [&] { return !creature; });
+        }
+    }
+}
+
+}
+}
