@@ -58,7 +58,7 @@ protected:
 
     // What rests on its colliders may press a hair's breadth into the turf.
     static constexpr float kRestingDepth = 0.02F;
-    // A cover stands proud of what it covers by no more than it takes to hold all of it.
+    // A cover stands proud of what it covers by the little that it takes to hold all of it and to lie still.
     static constexpr float kHover = 0.05F;
     static constexpr float kRestCheck = 0.25F;   // seconds
     static constexpr float kLongestFall = 5.5F;  // seconds: at 6 it shrinks

@@ -17,8 +17,10 @@ namespace {
 
 /// How closely a cover's corners fit what it covers, in units of the world, and the most corners that it may have,
 /// since each costs a little in every contact. The cover is grown all round by as much as its corners fall short, so
-/// that it holds all that is drawn, at most that much too large.
-constexpr float kCoverTolerance = 0.02F;
+/// that it holds all that is drawn, and by no less than a margin that lets it lie still: with a thinner one, the dead
+/// of some kinds rocked on their covers for seconds on end.
+constexpr float kCoverTolerance = 0.01F;
+constexpr float kCoverMargin = 0.02F;
 constexpr size_t kMostCorners = 128;
 constexpr size_t kFewestCorners = 4;
 
@@ -82,7 +84,7 @@ void BoneCovers::Cover(std::span<const Ref<RigidBody>> bones) {
         auto& cover = bone->Object().AddComponent<MeshCollider>();
         cover.SetEnabled(false);
         cover.SetWeightless(true);
-        cover.SetPoints(fit.corners, fit.shortfall * size);
+        cover.SetPoints(fit.corners, std::max(fit.shortfall * size, kCoverMargin));
     }
 }
 
