@@ -1,3 +1,4 @@
+#include "creatures/body/BoneCovers.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
 #include "model/PlayableCreature.h"
@@ -94,6 +95,40 @@ TEST_F(Dying, EveryCreatureKilledOnTheTurfLiesOnItOnceStill) {
             }
             game.WaitUntil("it is gone", [&] { return !creature; });
         }
+    }
+}
+
+/// Where each bone of a creature of this entry is, a moment after it is killed high in the air: with its bones'
+/// covers, or with them taken away before its death.
+std::vector<Vec3> ThrownInTheAir(std::string_view entry, bool covered) {
+    Playtest game({.scene = "Meadow"});
+    game.PlacePlayer(kOutOfTheWay);
+    game.Spawn(entry, kSpot);
+    game.Wait(1.5F);
+    SceneObject& creature = game.FindAll<model::CreatedObject>().back()->Object();
+    if (!covered) creature.GetComponentInChildren<creatures::BoneCovers>()->Destroy();
+    game.Step();
+    creature.SetPosition(kSpot + kUp * 40.0F);
+    creature.Require<model::CreatedObject>().Health->Death();
+    game.Wait(0.8F);
+    std::vector<Vec3> bones;
+    for (const RigidBody* bone : creature.GetComponentsInChildren<RigidBody>()) bones.push_back(bone->Position());
+    return bones;
+}
+
+/// Covers bear no weight and meet nothing of their own ragdoll, so until the body lands it is thrown and tumbles as it
+/// would without them. Not to the last digit: a bone with a cover is two shapes, whose contacts with the other bones
+/// are solved apart, and that leaves up to 0.05 between the two throws. Covers that bore weight left 1.2 to 3.2
+/// between them, and covers that met their own ragdoll 0.5 to 1.
+TEST(BoneCovers, LeaveTheThrowAndTheTumbleThroughTheAirAsTheyWere) {
+    for (const std::string_view entry :
+         {"catalogue/creatures/brawler", "catalogue/creatures/ember", "catalogue/bosses/baron-crash"}) {
+        SCOPED_TRACE(entry);
+        const std::vector<Vec3> covered = ThrownInTheAir(entry, true);
+        const std::vector<Vec3> bare = ThrownInTheAir(entry, false);
+        ASSERT_EQ(covered.size(), bare.size());
+        ASSERT_GT(glm::distance(covered.back(), kSpot + kUp * 40.0F), 1) << "it was thrown";
+        for (size_t bone = 0; bone < covered.size(); ++bone) EXPECT_THAT(covered[bone], IsNear(bare[bone], 0.1F));
     }
 }
 
