@@ -22,6 +22,8 @@ public:
 
     /// The hull of these points, in place of a named shape, grown all round by `padding`, in the world's units.
     void SetPoints(std::vector<Vec3> corners, float padding = 0);
+    const std::vector<Vec3>& Points() const { return points; }
+    float Padding() const { return _padding; }
 
 private:
     std::shared_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
