@@ -61,13 +61,13 @@ std::unique_ptr<btCollisionShape> ShapeOf(const SceneObject& bone, const SceneOb
     hull->setMargin(cover->Padding());
     for (const Vec3& corner : cover->Points()) hull->addPoint(ToBullet((corner - limbCenter) * bone.Scale()), false);
     hull->recalcLocalAabb();
-    auto covered = std::make_unique<CoveredBone>();
-    for (btCollisionShape* part :
-         {static_cast<btCollisionShape*>(limb.get()), static_cast<btCollisionShape*>(hull.get())}) {
-        part->setUserPointer(const_cast<SceneObject*>(&corpse));
-        covered->addChildShape(btTransform::getIdentity(), part);
-    }
+    void* ragdoll = const_cast<SceneObject*>(&corpse);
+    limb->setUserPointer(ragdoll);
+    hull->setUserPointer(ragdoll);
     hull->setUserIndex(kCover);
+    auto covered = std::make_unique<CoveredBone>();
+    covered->addChildShape(btTransform::getIdentity(), limb.get());
+    covered->addChildShape(btTransform::getIdentity(), hull.get());
     covered->parts.push_back(std::move(limb));
     covered->parts.push_back(std::move(hull));
     return covered;
