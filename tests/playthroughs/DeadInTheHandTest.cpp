@@ -33,8 +33,9 @@ const model::CreatedObject_SO& EntryAt(Playtest& game, std::string_view path) {
 constexpr float kReach = 4.6F;
 constexpr float kRise = 0.1F;
 
-/// A creature that dies while it is carried stays in the hand until it is cleared away. Neither its fallen body nor
-/// the hand point over it may rise, and let go, it leaves nothing solid behind where no body shows.
+/// A creature that dies while it is carried stays in the hand until it is cleared away. The hand stays within reach,
+/// and over a body that falls away as a ragdoll it does not rise; let go, the creature leaves nothing solid behind, in
+/// the way or under the crosshair, where no body shows.
 TEST(Playthrough, ACreatureThatDiesInTheHandStaysWithinReachAndLeavesNoSolidWhenLetGo) {
     for (const auto& [entry, fallsAway] : kCreatures) {
         SCOPED_TRACE(entry);

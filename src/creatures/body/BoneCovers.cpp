@@ -22,10 +22,8 @@ namespace {
 constexpr float kCoverTolerance = 0.01F;
 constexpr float kCoverMargin = 0.02F;
 constexpr size_t kMostCorners = 128;
-constexpr size_t kFewestCorners = 4;
 
-/// Adds the extremes of what the object and those below it draw, in the space of the bone above, down to the next
-/// bone, which draws its own.
+/// A mesh that a bone draws, and where it stands in the bone's space.
 struct Drawn {
     const Mesh* mesh;
     Mat4 toBone;
@@ -80,7 +78,7 @@ void BoneCovers::Cover(std::span<const Ref<RigidBody>> bones) {
         const Vec3 scale = glm::abs(bone->Object().Scale());
         const float size = std::max({scale.x, scale.y, scale.z, kSmallestScale});
         const HullFit& fit = CornersFor(drawn, kCoverTolerance / size);
-        if (fit.corners.size() < kFewestCorners) continue;
+        if (fit.corners.size() < MeshCollider::kFewestPoints) continue;
         auto& cover = bone->Object().AddComponent<MeshCollider>();
         cover.SetEnabled(false);
         cover.SetWeightless(true);

@@ -12,7 +12,6 @@ namespace platform {
 namespace {
 
 constexpr int kRoundSides = 16;
-constexpr size_t kFewestPoints = 4;
 constexpr float kHalf = 0.5F;
 /// Bullet pads a hull by this much. Its usual 0.04 would put a lip at the foot of every ramp.
 constexpr float kMargin = 0.005F;

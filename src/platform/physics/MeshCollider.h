@@ -18,6 +18,9 @@ EnumNames NamesOf(MeshColliderShape);
 /// The convex hull of a named shape or of listed points, stretched by `size`. Hollow things are made of several.
 class MeshCollider final : public Collider {
 public:
+    /// The fewest points that make a hull.
+    static constexpr size_t kFewestPoints = 4;
+
     static void Describe(Schema<MeshCollider>& schema);
 
     /// The hull of these points, in place of a named shape, grown all round by `padding`, in the world's units.
