@@ -2,6 +2,7 @@
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
 #include "model/PlayableCreature.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/ui/widgets/Slider.h"
 #include "player/controls/FixedTouchField.h"
@@ -137,47 +138,122 @@ TEST_F(PossessionTest, TheCreatureWalksOffWhateverItStandsOn) {
 /// The lookout's deck in the meadow: its top, its middle, and its open sides to the west and the east.
 constexpr float kDeckTop = 3.64F;
 constexpr Vec3 kDeck{38, kDeckTop, 30};
+constexpr float kLookoutWestFace = 34;
+constexpr float kLookoutEastFace = 42;
+
+/// The push of the stick that walks the controlled creature along a way in the world, as the control camera sees it.
+Vec2 StickToward(Playtest& game, Vec3 way) {
+    const SceneObject& camera = game.Find("ControlCamera");
+    const Vec3 forward = Normalized(Flattened(camera.Forward()));
+    const Vec3 right = Normalized(Flattened(camera.Right()));
+    return glm::normalize(Vec2(glm::dot(way, right), glm::dot(way, forward)));
+}
+
+/// Spawns a creature of that kind ahead of the player and takes control of it with the control button.
+CreatedObject& TakeControlOf(Playtest& game, const model::CreatedObject_SO& entry) {
+    game.PlacePlayer({0, 0.1F, 0});
+    game.Spawn(entry.Path(), {0, 0, 5});
+    game.Wait(1);
+    SceneObject& body = game.SpawnedFrom(entry);
+    game.AimAt(body);
+    game.Tap("TakeControlButton");
+    auto& creature = body.Require<CreatedObject>();
+    EXPECT_EQ(game.Find<player::EntityController>().ControlledEntity(), &creature);
+    return creature;
+}
+
+void LetGo(Playtest& game, CreatedObject& creature) {
+    game.Tap("LetGoButton");
+    creature.Object().Destroy();
+    game.Step(2);
+}
 
 /// Whatever its shape, a creature under control walks off a ledge and falls, and none is held up at the edge by the
-/// very push that brings it down.
+/// very push that brings it down, nor by a wall beside it that runs on past the edge.
 TEST(Possession, EveryKindWalksOffTheLookoutsOpenSidesAndFalls) {
     Playtest game({.scene = "Meadow"});
-    const SceneObject& camera = game.Find("ControlCamera");
     // Rows from the middle and from nearer each railed end, since a box reaching the edge aslant stops differently.
     const Vec3 starts[] = {kDeck, kDeck + Vec3(0, 0, -2), kDeck + Vec3(0, 0, 2)};
     for (const model::CreatedObject_SO* entry : AllEntries(game.GetWorld().GetContent())) {
         if (!model::IsPlayableCreature(entry->GetCreatedObjectType())) continue;
         SCOPED_TRACE(entry->Path());
-        game.PlacePlayer({0, 0.1F, 0});
-        game.Spawn(entry->Path(), {0, 0, 5});
-        game.Wait(1);
-        SceneObject& body = game.SpawnedFrom(*entry);
-        game.AimAt(body);
-        game.Tap("TakeControlButton");
-        const CreatedObject& creature = body.Require<CreatedObject>();
-        ASSERT_EQ(game.Find<player::EntityController>().ControlledEntity(), &creature);
+        CreatedObject& creature = TakeControlOf(game, *entry);
+        SceneObject& body = creature.Object();
 
         for (const Vec3& start : starts) {
             for (const float side : {-1.0F, 1.0F}) {
-                SCOPED_TRACE(fmt::format("from {} {}, going {}", start.x, start.z, side < 0 ? "west" : "east"));
-                body.SetPosition(start + kUp * 0.1F);
-                game.Wait(1);
-                ASSERT_GT(body.Position().y, kDeckTop - 0.1F) << "standing on the deck";
-                // The stick that walks it along the world's x, from the camera behind it.
-                const Vec3 forward = Normalized(Flattened(camera.Forward()));
-                const Vec3 right = Normalized(Flattened(camera.Right()));
-                const Vec3 way = kRight * side;
-                const HeldFinger stick =
-                    game.PushJoystick(glm::normalize(Vec2(glm::dot(way, right), glm::dot(way, forward))));
-                float time = 0;
-                for (; time < 7 && body.Position().y > kDeckTop - 1; time += 0.1F) game.Wait(0.1F);
-                EXPECT_LT(body.Position().y, kDeckTop - 1)
-                    << "walked off the edge and fell, still at x " << body.Position().x;
+                for (const bool alongAWall : {false, true}) {
+                    SCOPED_TRACE(fmt::format("from {} {}, going {}{}", start.x, start.z, side < 0 ? "west" : "east",
+                                             alongAWall ? " along a wall" : ""));
+                    body.SetPosition(start + kUp * 0.1F);
+                    game.Wait(1);
+                    ASSERT_GT(body.Position().y, kDeckTop - 0.1F) << "standing on the deck";
+                    Vec3 way = kRight * side;
+                    Ref<SceneObject> wall;
+                    if (alongAWall) {
+                        // North of the creature, a little way off, and on past both open sides; the stick presses the
+                        // creature aslant against it, so that it slides along it to the edge and beyond.
+                        const float face = creature.Collider->FurthestPoint(kForward)->z + 0.1F;
+                        wall = game.Build(
+                            fmt::format("{{position: [{}, 3, {}], components: [BoxCollider: {{size: [30, 6, 0.5]}}]}}",
+                                        kDeck.x, face + 0.25F));
+                        way = Normalized(way + kForward * 0.3F);
+                    }
+                    // Once all of it is past the edge, nothing is under it: it drops a unit in a fifth of a second.
+                    const float edge = side < 0 ? kLookoutWestFace : kLookoutEastFace;
+                    std::optional<float> offTheDeck;
+                    float time = 0;
+                    {
+                        const HeldFinger stick = game.PushJoystick(StickToward(game, way));
+                        for (; time < 7 && body.Position().y > kDeckTop - 1; time += 0.05F) {
+                            game.Wait(0.05F);
+                            const float trailing = creature.Collider->FurthestPoint(-kRight * side)->x;
+                            if (!offTheDeck && (trailing - edge) * side > 0) offTheDeck = time;
+                        }
+                    }
+                    EXPECT_LT(body.Position().y, kDeckTop - 1)
+                        << "walked off the edge and fell, still at x " << body.Position().x;
+                    ASSERT_TRUE(offTheDeck) << "walked off the edge";
+                    EXPECT_LT(time - *offTheDeck, 0.4F)
+                        << "fell as soon as all of it was past the edge, at " << *offTheDeck;
+                    if (wall) wall->Destroy();
+                }
             }
         }
-        game.Tap("LetGoButton");
-        body.Destroy();
-        game.Step(2);
+        LetGo(game, creature);
+    }
+}
+
+/// Pushed by the stick against a wall or another creature while in the air, a creature of any shape comes down: what
+/// it touches with its side holds none of it up.
+TEST(Possession, EveryKindPushedAgainstSomethingInTheAirFalls) {
+    Playtest game({.scene = "Meadow"});
+    for (const model::CreatedObject_SO* entry : AllEntries(game.GetWorld().GetContent())) {
+        if (!model::IsPlayableCreature(entry->GetCreatedObjectType())) continue;
+        SCOPED_TRACE(entry->Path());
+        CreatedObject& creature = TakeControlOf(game, *entry);
+        CreatedObject& brawler = game.Spawn("catalogue/creatures/brawler", {10, 0, 10});
+        game.Wait(1);
+        const struct {
+            const char* what;
+            float face;    // its west face, which the creature is pushed east against
+            float height;  // where the creature's feet are put, just beside it
+            float z;
+        } cases[] = {
+            {"the lookout's west face", kLookoutWestFace, 2.9F, kDeck.z},
+            {"a standing brawler", brawler.Collider->FurthestPoint(-kRight)->x, 0.9F, brawler.Object().Position().z},
+        };
+        for (const auto& [what, face, height, z] : cases) {
+            SCOPED_TRACE(what);
+            const float reach = creature.Collider->FurthestPoint(kRight)->x - creature.Object().Position().x;
+            creature.Object().SetPosition({face - reach, height, z});
+            const HeldFinger stick = game.PushJoystick(StickToward(game, kRight));
+            game.Wait(1);
+            EXPECT_GT(creature.Collider->FurthestPoint(kRight)->x, face - 0.1F) << "pushed against it";
+            EXPECT_LT(creature.Collider->FurthestPoint(-kUp)->y, 0.2F) << "down on the turf";
+        }
+        brawler.Object().Destroy();
+        LetGo(game, creature);
     }
 }
 

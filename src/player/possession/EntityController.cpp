@@ -116,9 +116,22 @@ bool EntityController::IsStandingOnSomething() const {
     // A flat bottom rests on all of its face, to its very edges: a ball within it would leave a band at a ledge where
     // the face still rests on the deck, and the push would pin it there.
     if (dynamic_cast<const BoxCollider*>(&body) != nullptr) {
-        const Vec3 halfFace{width / 2, kFootGap, glm::dot(*front - *back, ahead) / 2};
-        const Vec3 slab{middle.x, lowest->y, middle.z};
-        under = physics.OverlapBox(slab, halfFace, creature.Object().Rotation(), groundLayer);
+        const std::optional<Vec3> highest = body.FurthestPoint(kUp);
+        if (!highest) return true;
+        const float depth = glm::dot(*front - *back, ahead);
+        const Vec3 halfFace{width / 2, kFootGap, depth / 2};
+        under =
+            physics.OverlapBox({middle.x, lowest->y, middle.z}, halfFace, creature.Object().Rotation(), groundLayer);
+        // A slab to the very edges also meets what touches a side: a wall, a creature, the lookout's face. Taken for
+        // ground, each held a flat creature up in the air beside it for as long as it was pushed there. What reaches
+        // on up the side, above the feet, stands beside the body and holds none of it up.
+        const float sideHeight = std::max(highest->y - lowest->y - kFootGap, kThinnest);
+        const Vec3 halfSide{width / 2, sideHeight / 2, depth / 2};
+        const Vec3 flank{middle.x, lowest->y + kFootGap + sideHeight / 2, middle.z};
+        const std::vector<Ref<Collider>> beside =
+            physics.OverlapBox(flank, halfSide, creature.Object().Rotation(), groundLayer);
+        std::erase_if(under,
+                      [&](const Ref<Collider>& touched) { return std::ranges::find(beside, touched) != beside.end(); });
     } else {
         const float radius = kFootprint * width / 2;
         under = physics.OverlapSphere({middle.x, lowest->y + radius - kFootGap, middle.z}, radius, groundLayer);
