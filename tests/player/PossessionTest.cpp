@@ -2,7 +2,10 @@
 #include "creatures/health/CreatedObjectHealth.h"
 #include "model/CreatedObject.h"
 #include "model/PlayableCreature.h"
+#include "platform/assets/Read.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/ui/widgets/Slider.h"
 #include "player/controls/FixedTouchField.h"
@@ -291,6 +294,89 @@ TEST_F(PossessionTest, ThePlayerComesBackOnTheCreaturesSideOfAWall) {
         EXPECT_GT(game.Player().Position().z, 3.9F);
         body.Destroy();
         wall.Destroy();
+    }
+}
+
+/// How far the player's body reaches into the level: rays out from the axis of its capsule, at heights along it, find
+/// the nearest face. Infinite when the axis itself is inside.
+float PlayersDepthInLevel(Playtest& game) {
+    const LayerMask level = ReadAs<LayerMask>(Node::Parse("[Default, Prop]", "test"), {game.GetWorld().GetContent()});
+    auto& physics = game.Get<Physics>();
+    auto& capsule = game.Player().Require<CapsuleCollider>();
+    const float radius = capsule.Radius();
+    const float bottom = capsule.FurthestPoint(-kUp)->y;
+    const float top = capsule.FurthestPoint(kUp)->y;
+    float deepest = 0;
+    // From a little above its lowest point, which rests a little way into what it stands on.
+    for (float height = bottom + 0.1F; height < top; height += 0.1F) {
+        const float fromEnd = std::min(height - bottom, top - height);
+        const float across =
+            fromEnd < radius ? std::sqrt(radius * radius - (radius - fromEnd) * (radius - fromEnd)) : radius;
+        const Vec3 axis{game.Player().Position().x, height, game.Player().Position().z};
+        if (!physics.OverlapSphere(axis, 0.01F, level).empty()) return kInfinity;
+        for (int ray = 0; ray < 36; ++ray) {
+            const Vec3 out = AngleAxis(10.0F * static_cast<float>(ray), kUp) * kForward;
+            if (const auto face = physics.Raycast({axis, out}, across, level))
+                deepest = std::max(deepest, across - face->distance);
+        }
+    }
+    return deepest;
+}
+
+/// The fountain in the middle of the town's square: a round basin, and a pillar that rises from its middle.
+constexpr Vec3 kFountain{0, 0, 64};
+constexpr float kBasinTop = 0.9F;
+/// A body pressed against a solid rests a little way inside it, as far as a contact lets it.
+constexpr float kRestingDepth = 0.06F;
+
+/// A creature killed with its back to a solid gives the player back at its exit point, which lies a little way clear of
+/// that solid: nearer to it, though, than the player's body is wide. The player comes back with all of its body clear.
+TEST(Possession, EveryKindKilledWithItsBackToTheFountainGivesThePlayerBackClearOfIt) {
+    Playtest game({.scene = "Town"});
+    const LayerMask level = ReadAs<LayerMask>(Node::Parse("[Default, Prop]", "test"), {game.GetWorld().GetContent()});
+    const struct {
+        const char* what;
+        float feet;    // where the creature stands
+        float height;  // where the solid at its back is looked for
+    } cases[] = {
+        {"on the paving, its back to the basin", 0, kBasinTop / 2},
+        {"on the basin, its back to the pillar", kBasinTop, 2.5F},
+    };
+    for (const model::CreatedObject_SO* entry : AllEntries(game.GetWorld().GetContent())) {
+        if (!model::IsPlayableCreature(entry->GetCreatedObjectType())) continue;
+        SCOPED_TRACE(entry->Path());
+        for (const auto& [what, feet, height] : cases) {
+            SCOPED_TRACE(what);
+            CreatedObject& creature = TakeControlOf(game, *entry);
+            SceneObject& body = creature.Object();
+            // Put on the side of the fountain that its back is turned to, 0.2 further out than would put its exit
+            // point on the solid's face.
+            const Vec3 behind = Flattened(creature.OutFromControlPosition->Position() - body.Position());
+            const Vec3 away = -Normalized(behind);
+            const auto face = game.Get<Physics>().Raycast({kFountain + away * 20.0F + kUp * height, -away}, 20, level);
+            ASSERT_TRUE(face);
+            const float solid = glm::distance(Flattened(face->point), Flattened(kFountain));
+            body.SetPosition(kFountain + away * (solid + 0.2F + glm::length(behind)) + kUp * (feet + 0.05F));
+            game.Wait(0.5F);
+            const Vec3 exit = creature.OutFromControlPosition->Position();
+            ASSERT_NEAR(glm::distance(Flattened(exit), Flattened(kFountain)), solid + 0.2F, 0.1F) << "its exit point";
+
+            creature.Health->TakeDamage(creature.Health->CurrentHealth(), nullptr, nullptr);
+            game.Step(2);
+            ASSERT_TRUE(game.Player().IsActive());
+            EXPECT_LT(PlayersDepthInLevel(game), 0.01F)
+                << "the player's body in the fountain, back "
+                << glm::distance(Flattened(game.Player().Position()), Flattened(kFountain)) << " from its middle";
+            // Then the creature's fall may press it against the fountain, but only as far as a contact rests.
+            float deepest = 0;
+            for (int frame = 0; frame < 30; ++frame) {
+                game.Step();
+                deepest = std::max(deepest, PlayersDepthInLevel(game));
+            }
+            EXPECT_LT(deepest, kRestingDepth) << "pushed into the fountain";
+            body.Destroy();
+            game.Step(2);
+        }
     }
 }
 

@@ -24,6 +24,8 @@ constexpr float kFootGap = 0.15F;   // feet stand this far off a steep slope
 constexpr float kFootprint = 0.8F;  // of the body's width: no wall beside it, but all that it stands on
 constexpr float kWallGap = 0.5F;
 constexpr float kThinnest = 0.01F;
+constexpr float kExitStep =
+    0.1F;  // how far back along its way the exit point is tried again, while the player has no room
 
 }
 
@@ -142,15 +144,52 @@ bool EntityController::IsStandingOnSomething() const {
 
 // An exit point behind a wall or under a slope would bring the player back stuck inside it, or under the level. The
 // way there starts where the creature last stood clear of walls: from a waist already pushed into one, a ray would
-// pass the wall that it starts in, and the player would come back on its far side.
+// pass the wall that it starts in, and the player would come back on its far side. A point clear of every wall may
+// still lie nearer to one than the player is wide: a creature with its back to the town's fountain gave the player
+// back a third of a unit inside the basin. So the player comes back at the furthest point of the way, short of the
+// first wall, where all of its body is clear.
 Vec3 EntityController::ExitPoint() {
     const Vec3 waist = _currentControlledEntity->Object().Position() + kUp * kWaistHeight;
     auto& physics = GetWorld().Get<Physics>();
     if (physics.OverlapSphere(waist, kThinnest, wallLayer).empty()) _clearWaist = waist;
     const Vec3 exit = _currentControlledEntity->OutFromControlPosition->Position();
+    const float length = glm::distance(_clearWaist, exit);
     const Ray way{_clearWaist, Normalized(exit - _clearWaist)};
-    const auto hit = physics.Raycast(way, glm::distance(_clearWaist, exit), wallLayer);
-    return hit ? hit->point + hit->normal * kWallGap : exit;
+    const auto hit = physics.Raycast(way, length, wallLayer);
+    for (float along = hit ? hit->distance : length;; along = std::max(along - kExitStep, 0.0F)) {
+        if (HasRoomForPlayer(way.At(along))) return way.At(along);
+        if (along == 0) break;
+    }
+    return hit ? hit->point + hit->normal * kWallGap : exit;  // nowhere on the way is there room: as near as it goes
+}
+
+// The player's body as a row of balls up its middle, close enough that the row leaves hardly a dent in its outline.
+bool EntityController::HasRoomForPlayer(Vec3 feet) {
+    Collider* body = playerMovement->Object().GetComponent<Collider>();
+    if (body == nullptr) return true;
+    const Vec3 at = playerMovement->Object().Position();
+    const std::optional<Vec3> lowest = body->FurthestPoint(-kUp);
+    const std::optional<Vec3> highest = body->FurthestPoint(kUp);
+    const std::optional<Vec3> left = body->FurthestPoint(-kRight);
+    const std::optional<Vec3> right = body->FurthestPoint(kRight);
+    const std::optional<Vec3> back = body->FurthestPoint(-kForward);
+    const std::optional<Vec3> front = body->FurthestPoint(kForward);
+    if (!lowest || !highest || !left || !right || !back || !front) return true;
+
+    const Vec3 low{(left->x + right->x) / 2, lowest->y, (back->z + front->z) / 2};
+    const Vec3 halfSize = Vec3(right->x - left->x, highest->y - lowest->y, front->z - back->z) / 2.0F;
+    auto& physics = GetWorld().Get<Physics>();
+    const Vec3 bottom = feet + (low - at);
+    if (physics.OverlapBox(bottom + kUp * halfSize.y, halfSize, kNoRotation, wallLayer).empty()) return true;
+
+    const float radius = std::min(halfSize.x, halfSize.z);
+    const float span = std::max(2 * halfSize.y - 2 * radius, 0.0F);
+    const int balls = 1 + static_cast<int>(std::ceil(span / (radius / 2)));
+    for (int ball = 0; ball < balls; ++ball) {
+        const float rise = radius + (balls > 1 ? span * static_cast<float>(ball) / static_cast<float>(balls - 1) : 0);
+        if (!physics.OverlapSphere(bottom + kUp * rise, radius, wallLayer).empty()) return false;
+    }
+    return true;
 }
 
 // Refused during control, or the first creature would be left in its controlled mode for good; for the dead, whose

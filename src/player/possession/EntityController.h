@@ -43,8 +43,9 @@ private:
     void Drive();
     void FallIfUnsupported() const;
     bool IsStandingOnSomething() const;
-    /// The creature's exit point, unless that lies behind a wall or under a slope.
+    /// The creature's exit point, or the nearest point to it on the way out where the player has room.
     Vec3 ExitPoint();
+    bool HasRoomForPlayer(Vec3 feet);
     void ShowControlScreen(bool show);
 
     float rayLength = 0;
