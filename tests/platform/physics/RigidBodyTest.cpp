@@ -276,21 +276,25 @@ TEST_F(RigidBodies, AWalkerWedgedAmongStillAgentsWalksOutYetStillAgentsBlockAWal
 
 /// An agent is immovable, and so is the level: a body between the two has nowhere to go but into one of them. A push
 /// more than 135 degrees from the way that the wall pushes the body back, head on or up to 45 degrees aslant, would
-/// drive it in, 0.7 deep head on: the agent lets it through instead. A push further aslant leaves the body in the wall
-/// only as far as any contact rests, and slides it along.
+/// drive it in, 0.7 deep head on: the agent lets it through instead, and the body stays where it stood. A push further
+/// aslant leaves the body in the wall only as far as any contact rests, up to 0.06, and slides it along.
 TEST_F(RigidBodies, AnAgentLetsThroughABodyThatItDrivesHeadOnIntoTheLevelYetShovesOneAlongAWallAndUpARamp) {
+    constexpr float kOutside = 0.02F;  // no further in than a body that the agent leaves at rest against the wall
+    constexpr float kResting = 0.06F;  // as far in as a contact rests
     struct Case {
         const char* what;
         float degrees;  // the agent's walk, from straight at the wall
         float shallowest;
         float deepest;  // how far the body goes into the wall
+        float leastSlide;
+        float mostSlide;  // how far along the wall it ends
     };
-    const Case cases[] = {{"head on", 0, 0, 0.02F},
-                          {"aslant", 40, 0, 0.02F},
-                          {"just inside the cut", 44, 0, 0.02F},
-                          {"just outside the cut", 47, 0.03F, 0.07F},
-                          {"glancing", 60, 0.03F, 0.07F},
-                          {"along the wall", 90, 0, 0.07F}};
+    const Case cases[] = {{"head on", 0, 0, kOutside, -0.1F, 0.1F},
+                          {"aslant", 40, 0, kOutside, -0.1F, 0.1F},
+                          {"just inside the cut", 44, 0, kOutside, -0.1F, 0.1F},
+                          {"just outside the cut", 47, 0.03F, kResting, 0.5F, 4.5F},
+                          {"glancing", 60, 0.03F, kResting, 0.5F, 4.5F},
+                          {"along the wall", 90, 0, kOutside, 2, 4.5F}};
     float x = 0;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -307,11 +311,11 @@ TEST_F(RigidBodies, AnAgentLetsThroughABodyThatItDrivesHeadOnIntoTheLevelYetShov
             world.Step();
             deepest = std::max(deepest, pressed.Position().z + 0.4F - 2);
         }
-        EXPECT_GE(deepest, row.shallowest);
-        EXPECT_LT(deepest, row.deepest);
-        if (row.degrees == 90) {
-            EXPECT_GT(glm::dot(pressed.Position() - Vec3(x, 0, 1.55F), walk), 2) << "shoved along";
-        }
+        EXPECT_GE(deepest, row.shallowest) << "into the wall";
+        EXPECT_LT(deepest, row.deepest) << "into the wall";
+        const float slide = x - pressed.Position().x;  // the walk leads along the wall toward -x
+        EXPECT_GE(slide, row.leastSlide) << "along the wall";
+        EXPECT_LT(slide, row.mostSlide) << "along the wall";
     }
 
     // Up a ramp of 25 degrees, which it can climb out of the agent's way.
