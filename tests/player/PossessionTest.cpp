@@ -244,7 +244,10 @@ TEST(Possession, EveryKindPushedAgainstSomethingInTheAirFalls) {
             float z;
         } cases[] = {
             {"the lookout's west face", kLookoutWestFace, 2.9F, kDeck.z},
+            {"the lookout's west face, lower", kLookoutWestFace, 1.7F, kDeck.z},
             {"a standing brawler", brawler.Collider->FurthestPoint(-kRight)->x, 0.9F, brawler.Object().Position().z},
+            {"a standing brawler, lower", brawler.Collider->FurthestPoint(-kRight)->x, 0.6F,
+             brawler.Object().Position().z},
         };
         for (const auto& [what, face, height, z] : cases) {
             SCOPED_TRACE(what);

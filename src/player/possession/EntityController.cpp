@@ -126,9 +126,11 @@ bool EntityController::IsStandingOnSomething() const {
             physics.OverlapBox({middle.x, lowest->y, middle.z}, halfFace, creature.Object().Rotation(), groundLayer);
         // A slab to the very edges also meets what touches a side: a wall, a creature, the lookout's face. Taken for
         // ground, each held a flat creature up in the air beside it for as long as it was pushed there. What reaches
-        // on up the side, above the feet, stands beside the body and holds none of it up.
+        // on up the side, above the feet, stands beside the body and holds none of it up. The sides are looked at a
+        // hair beyond the body's own, since what only just touches it may touch the slab and not a box of the same
+        // width.
         const float sideHeight = std::max(highest->y - lowest->y - kFootGap, kThinnest);
-        const Vec3 halfSide{width / 2, sideHeight / 2, depth / 2};
+        const Vec3 halfSide{width / 2 + kThinnest, sideHeight / 2, depth / 2 + kThinnest};
         const Vec3 flank{middle.x, lowest->y + kFootGap + sideHeight / 2, middle.z};
         const std::vector<Ref<Collider>> beside =
             physics.OverlapBox(flank, halfSide, creature.Object().Rotation(), groundLayer);
