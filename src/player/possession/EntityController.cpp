@@ -24,8 +24,7 @@ constexpr float kFootGap = 0.15F;   // feet stand this far off a steep slope
 constexpr float kFootprint = 0.8F;  // of the body's width: no wall beside it, but all that it stands on
 constexpr float kWallGap = 0.5F;
 constexpr float kThinnest = 0.01F;
-constexpr float kExitStep =
-    0.1F;  // how far back along its way the exit point is tried again, while the player has no room
+constexpr float kExitStep = 0.1F;  // back along the way out, while the player has no room
 
 }
 
@@ -185,6 +184,7 @@ bool EntityController::HasRoomForPlayer(Vec3 feet) {
     if (physics.OverlapBox(bottom + kUp * halfSize.y, halfSize, kNoRotation, wallLayer).empty()) return true;
 
     const float radius = std::min(halfSize.x, halfSize.z);
+    if (radius <= 0) return false;
     const float span = std::max(2 * halfSize.y - 2 * radius, 0.0F);
     const int balls = 1 + static_cast<int>(std::ceil(span / (radius / 2)));
     for (int ball = 0; ball < balls; ++ball) {
