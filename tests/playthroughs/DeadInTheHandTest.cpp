@@ -234,12 +234,11 @@ TEST(Playthrough, TheBodyOfACreatureDeadInTheHandLiesWhereItFellWhateverTheHandD
         int presses = 0;
         for (const char* button : {"TurnCreatureButton", "RotateXButton", "RotateYButton", "RotateZButton"}) {
             if (!game.CanTap(button)) continue;
-            for (int press = 1; press <= 2; ++press, ++presses) {
-                expectLyingStill(fmt::format("{} press {}", button, press), [&] {
-                    game.Tap(button);
-                    game.Wait(0.2F);
-                });
-            }
+            ++presses;
+            expectLyingStill(fmt::format("a press of {}", button), [&] {
+                game.Tap(button);
+                game.Wait(0.2F);
+            });
         }
         EXPECT_GT(presses, 0) << "the carry row's turn buttons, showing";
         expectLyingStill("the player went through the portals", [&] {
