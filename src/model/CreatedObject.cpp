@@ -5,6 +5,7 @@
 #include "creatures/CreatedEntityObjectMovement.h"
 #include "creatures/badges/CreatedObjectEmoji.h"
 #include "creatures/badges/CreatedObjectLevel.h"
+#include "creatures/body/CreatedEntityObjectAnimator.h"
 #include "creatures/combat/CreatedEntityObjectActionBehaviour.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
@@ -133,10 +134,13 @@ void CreatedObject::OnDragStart(SceneObject& parent) {
 
 void CreatedObject::OnDragEnd() {
     _isDragging = false;
-    // Death switched the body off for good: switched on again, it would stand unseen where no body shows, in the
-    // player's way and under the crosshair, until the dead creature is cleared away.
-    const bool isDead = Health && Health->IsDeadFlag();
-    if (Collider && !isDead) Collider->SetEnabled(true);
+    // Death switched the root's collider off for good where the body fell away as a ragdoll: switched on again, it
+    // would stand unseen where no body shows, in the player's way and under the crosshair, until the dead creature is
+    // cleared away. A creature without a ragdoll, flat or walking on stilts, is shown where its collider is, and
+    // needs it to come down: a body with no collider is not simulated, and would hang where it was let go.
+    const auto* animator = GetComponent<creatures::CreatedEntityObjectAnimator>();
+    const bool hasFallenAway = Health && Health->IsDeadFlag() && animator != nullptr && animator->HasRagdoll();
+    if (Collider && !hasFallenAway) Collider->SetEnabled(true);
     if (Rigidbody) {
         Rigidbody->SetConstraints(RigidBodyConstraints::None);
         Rigidbody->SetUseGravity(true);

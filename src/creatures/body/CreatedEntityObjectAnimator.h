@@ -29,6 +29,9 @@ public:
     /// The heading, on the level.
     Vec3 GetDirection() const;
 
+    /// Whether death turns its body into a ragdoll, which falls away from the root; without one the root is the body.
+    bool HasRagdoll() const { return static_cast<bool>(_ragdollOperations); }
+
     void OnDragStart(SceneObject& parent) override;
     void OnDragEnd() override;
     SceneObject& GetDraggableTransform() override { return Object(); }

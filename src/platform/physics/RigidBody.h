@@ -32,7 +32,8 @@ EnumNames NamesOf(RigidBodyInterpolation);
 enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 EnumNames NamesOf(CollisionDetectionMode);
 
-/// Lets physics move an object. A write to the object's transform, or a parent's move, always wins over it.
+/// Lets physics move an object. A write to the object's transform, or a parent's move, always wins over it; but a bone
+/// of a ragdoll that is switched on lies where physics leaves it, whatever moves or turns above it.
 ///
 /// A body without an enabled collider is not simulated and costs nothing. One that is kinematic, owned by an agent or
 /// frozen on every axis is immovable: it has no velocity, ignores forces, and does not touch a body that it rides on.
@@ -73,7 +74,8 @@ public:
     bool IsOwnedByAgent() const { return _isOwnedByAgent; }
     void SetOwnedByAgent(bool owned);
 
-    /// Simulated and movable: only the simulation moves it, and its parent's moves carry it off only for a moment.
+    /// Simulated and movable: the simulation moves it, and so do writes to its transform and, unless it is a bone of
+    /// a ragdoll, its parents' moves.
     bool IsLoose() const { return IsMovable() && CurrentActor() != nullptr; }
 
     Vec3 Velocity() const { return _velocity; }

@@ -81,6 +81,43 @@ TEST_F(Ragdoll, AKneeBendsOneWayOnly) {
     }
 }
 
+/// As a creature that dies in the hand: its root goes on being carried about, and its bones lie where they fell.
+TEST_F(Ragdoll, LiesWhereItFellWhateverMovesOrTurnsItsRoot) {
+    SceneObject& root = Place("Root", {0, 0, 0}, "RigidBody: {constraints: FreezeAll}");
+    SceneObject& doll = BuildDoll({0, 0, 0});
+    doll.SetParent(&root);
+    // Bodies that physics does not move go where the root goes.
+    SceneObject& frozen = Place("Frozen", {0, 6, 0}, "RigidBody: {constraints: FreezeAll}, SphereCollider: {}", &root);
+    SceneObject& held = Place("Held", {0, 8, 0}, "RigidBody: {kinematic: true}, SphereCollider: {}", &root);
+    const std::vector<RigidBody*> bones = Throw(doll, {0, 15, -15});
+    world.Run(5);
+    std::vector<Vec3> lying;
+    for (const RigidBody* bone : bones) lying.push_back(bone->Object().Position());
+
+    const std::pair<Vec3, float> moves[] = {{{8, 0, 0}, 0}, {{8, 0, 0}, 90}, {{-3, 2, 12}, 200}, {{0, 0, 0}, 0}};
+    for (const auto& [position, heading] : moves) {
+        SCOPED_TRACE(fmt::format("the root at ({}, {}, {}) turned {}", position.x, position.y, position.z, heading));
+        root.SetPositionAndRotation(position, AngleAxis(heading, kUp));
+        world.Step();
+        for (size_t i = 0; i < bones.size(); ++i) {
+            EXPECT_THAT(bones[i]->Object().Position(), IsNear(lying[i], 0.02F)) << bones[i]->Object().Name;
+            EXPECT_THAT(bones[i]->Position(), IsNear(lying[i], 0.02F)) << "as simulated";
+        }
+        EXPECT_THAT(frozen.Position(), IsNear(position + Vec3(0, 6, 0), 1e-4F));
+        EXPECT_THAT(frozen.Require<RigidBody>().Position(), IsNear(position + Vec3(0, 6, 0), 1e-4F));
+        EXPECT_THAT(held.Require<RigidBody>().Position(), IsNear(position + Vec3(0, 8, 0), 1e-4F));
+    }
+
+    // Shrunk while the root is carried about, it still goes to nothing where it lies.
+    for (int frame = 18; frame >= 0; --frame) {
+        bones[0]->Object().SetLocalScale(Vec3(static_cast<float>(frame) / 18));
+        root.SetPosition({static_cast<float>(frame), 0, 0});
+        world.Step();
+        for (const RigidBody* bone : bones) ASSERT_THAT(bone->Object().Position(), IsNear(lying[0], 1.2F));
+    }
+    for (const RigidBody* bone : bones) EXPECT_THAT(bone->Object().Position(), IsNear(bones[0]->Position(), 0.1F));
+}
+
 TEST_F(Ragdoll, ShrinksToNothingWhereItLiesAndCanLoseBones) {
     SceneObject& doll = BuildDoll({0, 0, 0});
     const std::vector<RigidBody*> bones = Throw(doll, {0, 15, -15});

@@ -60,6 +60,8 @@ void Actor::MoveTo(const Pose& pose) {
     Place();
 }
 
+bool Actor::LiesLoose() const { return IsInWorld() && _role == Role::Bone && _body->IsMovable(); }
+
 bool Actor::Refresh() {
     // While its object has no usable placement, it stays as it last was.
     const std::optional<Transform> placed = Usable(_object.WorldTransform());
@@ -83,11 +85,13 @@ bool Actor::Refresh() {
     const bool hasNewSettings = std::exchange(_hasNewSettings, false);
     if (!IsInWorld()) {
         Enter();
+        NoteHeld();
         return false;
     }
     if (isReshaped) DisconnectJoints();
     if (isReshaped || hasNewSettings) Configure();
     if (isReshaped || hasNewSettings || hasMoved) Place();
+    NoteHeld();
     return isReshaped;
 }
 
@@ -139,6 +143,7 @@ void Actor::Show(const Pose& pose) {
     _shown = pose;
     _object.SetPositionAndRotation(pose.position, pose.rotation);
     NoteFooting();
+    NoteHeld();
     _isDisplaced = false;
 }
 
@@ -208,6 +213,26 @@ void Actor::NoteFooting() {
     if (!IsMovable() || _object.Parent() == nullptr) return;
     _shownLocally = _object.LocalPosition();
     _parentPosition = _object.Parent()->Position();
+}
+
+void Actor::KeepPlace() {
+    const Transform& local = _object.LocalTransform();
+    const Transform& placed = _object.WorldTransform();
+    const bool isOwnPlacement = _object.Parent() == _held.parent && local.position == _held.localPosition &&
+                                local.rotation == _held.localRotation;
+    // Moves and turns leave a world scale as it was, to the bit.
+    const bool isCarried = isOwnPlacement && placed.scale == _held.placed.scale &&
+                           (placed.position != _held.placed.position || placed.rotation != _held.placed.rotation);
+    if (isCarried) {
+        _object.SetPositionAndRotation(_held.placed.position, _held.placed.rotation);
+        NoteFooting();
+    }
+    NoteHeld();
+}
+
+void Actor::NoteHeld() {
+    if (!LiesLoose()) return;
+    _held = {_object.Parent(), _object.LocalPosition(), _object.LocalRotation(), _object.WorldTransform()};
 }
 
 void Actor::Enter() {

@@ -61,6 +61,10 @@ public:
     /// A move that is part of this step's motion, and so is interpolated.
     void MoveTo(const Pose& pose);
 
+    /// A bone of a ragdoll that is switched on, which physics alone places: a move or a turn of what is above it, as
+    /// of the hand that carries its dead creature, leaves it lying where it lies.
+    bool LiesLoose() const;
+
 private:
     friend class Simulation;
 
@@ -81,6 +85,10 @@ private:
     bool Follow(const Transform& placed);
     bool IsOnlyStretched(Vec3 scale) const;
     void NoteFooting();
+    /// Undoes a move or a turn that came from above since it was last noted. Scaling from above still moves it, so
+    /// that a ragdoll shrinks toward its first bone.
+    void KeepPlace();
+    void NoteHeld();
     void Enter();
     void Leave();
     void Configure();
@@ -104,6 +112,13 @@ private:
     Pose _stepBefore;       // and after the one before
     Vec3 _shownLocally{0};  // with the next, what `_shown.position` was made of
     Vec3 _parentPosition{0};
+    struct Held {
+        const SceneObject* parent = nullptr;
+        Vec3 localPosition{0};
+        Quat localRotation = kNoRotation;
+        Transform placed;
+    };
+    Held _held;  // its object as last noted, while it lies loose
     Vec3 _scale{1};
     Vec3 _travel{0};
 

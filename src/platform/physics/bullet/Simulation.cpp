@@ -51,9 +51,14 @@ void Simulation::NoteMove(Collider& collider) {
     if (actor != nullptr && actor == _beingShown) return;
     if (actor != nullptr && _isShowingAll && actor->IsMovable()) {
         actor->_isDisplaced = true;
-    } else {
-        NoteChange(collider);
+        return;
     }
+    if (actor != nullptr && actor->LiesLoose()) {
+        const Actor* shown = std::exchange(_beingShown, actor);
+        actor->KeepPlace();
+        _beingShown = shown;
+    }
+    NoteChange(collider);
 }
 
 void Simulation::NoteChange(Collider& collider) {
@@ -100,9 +105,9 @@ void Simulation::Interpolate(float fraction) {
 }
 
 void Simulation::Show(Actor& actor, const Pose& pose) {
-    _beingShown = &actor;
+    const Actor* shown = std::exchange(_beingShown, &actor);
     actor.Show(pose);
-    _beingShown = nullptr;
+    _beingShown = shown;
 }
 
 Actor* Simulation::ActorOf(const Collider& collider) { return collider._actor; }
