@@ -25,6 +25,9 @@ namespace {
 constexpr float kOutlineWidth = 5;
 constexpr float kVoiceReach = 30;
 constexpr float kVoiceVolume = 0.8F;  // keeps the blows of a crowd above its voices
+/// A dead body let go is taken to lie still once it moves slower than this, in units a second, for this long.
+constexpr float kStillSpeed = 0.05F;
+constexpr float kStillTime = 0.2F;  // seconds
 
 void Show(const Ref<SceneObject>& particle, bool shown) {
     if (particle) particle->SetActive(shown);
@@ -119,6 +122,7 @@ void CreatedObject::DeleteEntity() {
 
 void CreatedObject::OnDragStart(SceneObject& parent) {
     _isDragging = true;
+    _isFallingDead = false;
     if (Collider) Collider->SetEnabled(false);
     if (Rigidbody) {
         Rigidbody->SetConstraints(RigidBodyConstraints::FreezeAll);
@@ -136,11 +140,15 @@ void CreatedObject::OnDragEnd() {
     _isDragging = false;
     // Death switched the root's collider off for good where the body fell away as a ragdoll: switched on again, it
     // would stand unseen where no body shows, in the player's way and under the crosshair, until the dead creature is
-    // cleared away. A creature without a ragdoll, flat or walking on stilts, is shown where its collider is, and
-    // needs it to come down: a body with no collider is not simulated, and would hang where it was let go.
+    // cleared away. A creature without a ragdoll, flat or walking on stilts, needs it to come down, since a body with
+    // no collider is not simulated and would hang where it was let go; but its collider is its living shape, which
+    // the collapse of the dead no longer fills. So it falls on it, and lays it down again once it lies still.
     const auto* animator = GetComponent<creatures::CreatedEntityObjectAnimator>();
-    const bool hasFallenAway = Health && Health->IsDeadFlag() && animator != nullptr && animator->HasRagdoll();
+    const bool isDead = Health && Health->IsDeadFlag();
+    const bool hasFallenAway = isDead && animator != nullptr && animator->HasRagdoll();
     if (Collider && !hasFallenAway) Collider->SetEnabled(true);
+    _isFallingDead = isDead && !hasFallenAway && Collider;
+    _stillFor = 0;
     if (Rigidbody) {
         Rigidbody->SetConstraints(RigidBodyConstraints::None);
         Rigidbody->SetUseGravity(true);
@@ -163,11 +171,25 @@ void CreatedObject::OnDisable() {
 }
 
 void CreatedObject::OnPhysicsStep() {
+    SettleIfDead();
     // A body that its agent owns ignores forces, which spares a crowd its rays.
     if (!Rigidbody || Rigidbody->IsOwnedByAgent()) return;
     if (GetWorld().Get<Physics>().Raycast({Object().Position(), -kUp}, groundLayerLength, groundLayer)) {
         Rigidbody->AddForce(-kUp * downVelocity);
     }
+}
+
+void CreatedObject::SettleIfDead() {
+    if (!_isFallingDead) return;
+    if (!Rigidbody || !Collider) {
+        _isFallingDead = false;
+        return;
+    }
+    const float speed = glm::length(Rigidbody->Velocity());
+    _stillFor = speed < kStillSpeed ? _stillFor + DeltaTime() : 0;
+    if (_stillFor < kStillTime) return;
+    Collider->SetEnabled(false);
+    _isFallingDead = false;
 }
 
 void CreatedObject::OnFrame() {

@@ -98,6 +98,8 @@ private:
     void OnTeamChange(CreatedObjectTeamType team);
     void OnDead();
     void RestartSound();
+    /// A dead body let go falls on its collider, and lays it down again once it lies still.
+    void SettleIfDead();
 
     float spawnDuration = 0;  // seconds
     Ease spawnEase = Ease::Linear;
@@ -114,6 +116,8 @@ private:
     Ref<SceneObject> _lastParent;
     Ref<Outline> _outline;
     bool _isDragging = false;
+    bool _isFallingDead = false;  // let go dead, and not yet still
+    float _stillFor = 0;          // seconds
 };
 
 }

@@ -7,8 +7,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/ParticleEffect.h"
-#include "platform/render/Visual.h"
 #include "player/portals/Portal.h"
 #include "player/tools/PlayerDragging.h"
 #include "support/Catalogue.h"
@@ -44,16 +42,6 @@ std::vector<Ref<RigidBody>> LooseBodiesOf(const SceneObject& creature) {
         if (body->IsLoose()) loose.push_back(body);
     }
     return loose;
-}
-
-/// The box round all that it draws, sparks and smoke left out.
-Bounds DrawnBounds(const SceneObject& creature) {
-    Bounds drawn;
-    for (const Visual* visual : creature.GetComponentsInChildren<Visual>()) {
-        if (visual->IsRunning() && dynamic_cast<const ParticleEffect*>(visual) == nullptr)
-            drawn.Include(visual->WorldBounds());
-    }
-    return drawn;
 }
 
 LayerMask TurfOf(Playtest& game) {
@@ -109,8 +97,9 @@ private:
 
 /// A creature that dies while it is carried stays in the hand until it is let go. A ragdoll falls away from the hand,
 /// which stays within reach and does not rise over it; a creature with no ragdoll is held whole. Let go up in the air,
-/// it comes down onto the turf: a ragdoll's root leaves nothing solid behind, in the way or under the crosshair, where
-/// no body shows, and a creature held whole lies on its own collider, amid what it draws.
+/// it comes down onto the turf, and once it lies there it leaves nothing solid behind, in the way or under the
+/// crosshair: a ragdoll's root stands where no body shows, and a creature held whole fell on its living shape, which
+/// its collapse no longer fills.
 TEST(Playthrough, ACreatureThatDiesInTheHandStaysThereUntilLetGoAndThenComesDownOntoTheTurf) {
     for (const std::string& entry : CarriedCreatures()) {
         SCOPED_TRACE(entry);
@@ -148,34 +137,27 @@ TEST(Playthrough, ACreatureThatDiesInTheHandStaysThereUntilLetGoAndThenComesDown
         ASSERT_FALSE(dead.IsCleared());
         EXPECT_GT(depth.Of(dead.Creature()), -kOnTheTurf) << "let go, it has come down onto the turf";
 
-        if (dead.fallsAway) {
-            CreatedObject& root = dead.Root();
-            EXPECT_FALSE(root.Collider->IsRunning()) << "its root's body, switched off at its death";
-            game.AimAt(root.Object().WorldTransform().TransformPoint(root.Collider->Center()));
-            game.Step(2);
-            EXPECT_FALSE(game.IsShown("BlueTeamButton")) << "the side buttons, for a body that is not there";
-
-            // Walked straight through where it was let go, the player keeps its pace.
-            const Vec3 letGo = root.Object().Position();
-            game.PlacePlayer({letGo.x, 0.1F, letGo.z - 3});
-            const Vec3 start = game.Player().Position();
-            game.AimAt(start + Vec3(0, 1.6F, 20));  // level, for the walk's full pace
-            const HeldFinger stick = game.PushJoystick({0, 1});
-            game.Wait(1);
-            EXPECT_GT(glm::distance(Flattened(start), Flattened(game.Player().Position())), 6) << "walking through";
-        } else {
-            // It lies on its own collider, the one it had alive, and that stands where its body shows.
+        if (!dead.fallsAway) {
             const Vec3 feet = dead.Root().Object().Position();
             const auto turf = game.Get<Physics>().Raycast({feet + kUp * 50.0F, -kUp}, 100, TurfOf(game));
             ASSERT_TRUE(turf) << "the turf under it";
             EXPECT_NEAR(feet.y, turf->point.y, 0.05F) << "let go, it has come down onto the turf";
-            Collider& collider = *dead.Root().Collider;
-            EXPECT_TRUE(collider.IsRunning()) << "its body's collider";
-            const Bounds drawn = DrawnBounds(dead.Creature());
-            const Vec3 middle = collider.Object().WorldTransform().TransformPoint(collider.Center());
-            EXPECT_TRUE(glm::all(glm::greaterThan(middle, drawn.min)) && glm::all(glm::lessThan(middle, drawn.max)))
-                << "the middle of its collider, amid what it draws";
         }
+        // Its living shape, which the dead no longer fill, stands nowhere: not under the crosshair, nor in the way.
+        CreatedObject& root = dead.Root();
+        EXPECT_FALSE(root.Collider->IsRunning()) << "its root's collider, once it lies still";
+        game.AimAt(root.Object().WorldTransform().TransformPoint(root.Collider->Center()));
+        game.Step(2);
+        EXPECT_FALSE(game.IsShown("BlueTeamButton")) << "the side buttons, for a body that is not there";
+
+        // Walked straight through where it was let go, the player keeps its pace.
+        const Vec3 letGo = root.Object().Position();
+        game.PlacePlayer({letGo.x, 0.1F, letGo.z - 3});
+        const Vec3 start = game.Player().Position();
+        game.AimAt(start + Vec3(0, 1.6F, 20));  // level, for the walk's full pace
+        const HeldFinger stick = game.PushJoystick({0, 1});
+        game.Wait(1);
+        EXPECT_GT(glm::distance(Flattened(start), Flattened(game.Player().Position())), 6) << "walking through";
     }
 }
 
