@@ -282,6 +282,8 @@ TEST(CarryingOverASlope, EverythingHeldOverTheJumpStaysAboveItAllAlongIt) {
                 EXPECT_LE(depth.Of(*thing), isWalkingMachine ? kStepDepth : kHeldDepth)
                     << fmt::format("held over ({}, {}, {})", point.x, point.y, point.z);
             }
+            if (entry->GetCreatedObjectType() == CreatedObjectType::Plane && &stance == &kOverTheJump[0])
+                game.Screenshot(fmt::format("held-over-the-jump-{}", entry->Name()));
         }
         game.Tap("DragButton");
         thing->Destroy();
