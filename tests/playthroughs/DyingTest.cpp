@@ -5,6 +5,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Visual.h"
+#include "player/tools/PlayerDragging.h"
 #include "support/Catalogue.h"
 #include "support/DrawnDepth.h"
 #include "support/Playtest.h"
@@ -82,12 +83,15 @@ protected:
         game.PlacePlayer({0, 0.1F, 0});
         game.AimAt(*creature);
         game.Tap("DragButton");
+        EXPECT_TRUE(game.Find<player::PlayerDragging>().IsDragging()) << "it was not picked up";
+        const float spawned = creature->LocalScale().y;
         for (int press = 0; press < kMostLevels; ++press) {
             const Vec3 before = creature->LocalScale();
             game.Tap("LevelUpButton");
             game.Wait(0.3F);
             if (creature->LocalScale() == before) break;
         }
+        EXPECT_GT(creature->LocalScale().y, spawned) << "it did not grow";
         game.AimAt(kNearFeet);
         game.Tap("DragButton");
         game.PlacePlayer(kOutOfTheWay);
