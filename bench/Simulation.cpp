@@ -14,6 +14,8 @@
 #include "creatures/health/CreatedObjectHealth.h"
 #include "platform/animation/Animation.h"
 #include "platform/physics/Physics.h"
+#include "player/movement/PlayerMovement.h"
+#include "player/tools/DragPoint.h"
 #include "player/tools/GravityGunRaycast.h"
 
 namespace bench {
@@ -27,6 +29,7 @@ constexpr int kRagdollFrames = 2 * 60;
 constexpr int kDeadlyFrames = 150 * 60;
 constexpr int kSpawns = 300;
 constexpr int kAllFights = 20;
+constexpr int kCarryFrames = 10 * 60;
 
 int SizeOf(const State& state) { return static_cast<int>(state.range(0)); }
 
@@ -116,6 +119,26 @@ void FightToTheDeath(State& state) {
         static_cast<double>(std::min(registry.BlueEntityObjects().size(), registry.RedEntityObjects().size()));
 }
 
+/// In the hand on the Town, with nothing held (0), a plane (1, 2) or a creature (3, 4), over the flat paving (odd) or
+/// over the slope of the red jump (even), where each part of it finds the ground under it.
+void Carry(State& state) {
+    constexpr Vec3 kOnTheJump{69, 0.7F, 38.8F};  // where its slope is as high as the hand at rest
+    constexpr Vec3 kOnTheFlat{69, 0.7F, 20};
+    const int held = SizeOf(state);
+    Stage stage("Town");
+    SceneObject& player = stage.GetWorld().FindComponent<player::PlayerMovement>()->Object();
+    SceneObject& hand = stage.GetWorld().FindComponent<player::DragPoint>()->Object();
+    const Vec3 ahead = hand.Position() - player.Position();
+    player.SetPosition((held > 0 && held % 2 == 0 ? kOnTheJump : kOnTheFlat) - Vec3(ahead.x, 0.6F, ahead.z));
+    const char* const entry = held >= 3 ? "catalogue/creatures/big-ted" : "catalogue/vehicles/skylark";
+    model::CreatedObject& thing =
+        stage.Spawn(stage.GetWorld().GetContent().Load<model::CreatedObject_SO>(entry), Vec3(60, 0, 20));
+    stage.Wait(1);
+    if (held > 0) thing.OnDragStart(hand);
+    stage.Wait(0.5F);
+    for ([[maybe_unused]] auto frame : state) stage.Step();
+}
+
 /// The counter `KB` is what one more creature in a brawl adds to the heap, the libraries' share included.
 void Memory(State& state) {
     const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
@@ -137,6 +160,7 @@ BENCHMARK(Ragdolls)->Arg(100)->Iterations(kRagdollFrames);
 BENCHMARK(BareRagdolls)->Arg(100)->Iterations(kRagdollFrames);
 BENCHMARK(Pose)->Arg(300)->Iterations(kRagdollFrames);
 BENCHMARK(FightToTheDeath)->Arg(300)->Iterations(kDeadlyFrames);
+BENCHMARK(Carry)->DenseRange(0, 4)->Iterations(kCarryFrames);
 BENCHMARK(Memory)->Arg(300)->Iterations(1);
 BENCHMARK(Spawn)->Iterations(kSpawns);
 BENCHMARK(AllFight)->Arg(300)->Iterations(kAllFights);

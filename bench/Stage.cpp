@@ -53,10 +53,10 @@ void Stage::Wait(float seconds) {
     for (long frames = std::lround(seconds / app::kFixedFrame); frames > 0; --frames) Step();
 }
 
-CreatedObject& Stage::SpawnBrawler(const Vec3& position) {
-    CreatedObject& brawler = _services->Resolve<model::IFactory<CreatedObject>>().Spawn(Brawler(), *_player);
-    brawler.Object().SetPosition(position);
-    return brawler;
+CreatedObject& Stage::Spawn(const model::CreatedObject_SO& entry, const Vec3& position) {
+    CreatedObject& spawned = _services->Resolve<model::IFactory<CreatedObject>>().Spawn(entry, *_player);
+    spawned.Object().SetPosition(position);
+    return spawned;
 }
 
 std::vector<Ref<CreatedObject>> Stage::RaiseArmies(int size, Fate fate) {

@@ -238,5 +238,58 @@ TEST_F(Carrying, ATankWithItsGunRaisedAndTurnedRestsUpsideDownAboveTheGround) {
     Picture(*tank, "resting-thumper-gun-raised-upside-down");
 }
 
+/// Town's red jump rises by 14 degrees towards +z, from the paving at z = 36 to 2 units up at its lip, z = 44, and is
+/// 6 wide, from x = 66 to 72. A thing is held over it from before its foot, facing up it, and from beside it, so that
+/// either its length or its breadth lies along the rise.
+struct OverTheJump {
+    const char* name;
+    Vec3 standing;
+    Vec3 heldOver[3];  // points of the slope
+};
+constexpr OverTheJump kOverTheJump[] = {
+    {"facing up it", {69, 0.1F, 32}, {{69, 0.25F, 37}, {69, 0.75F, 39}, {69, 1.5F, 42}}},
+    {"from beside it", {63, 0.1F, 40}, {{67, 1, 40}, {68, 0.5F, 38}, {68, 1.5F, 42}}},
+};
+
+TEST(CarryingOverASlope, EverythingHeldOverTheJumpStaysAboveItAllAlongIt) {
+    constexpr Vec3 kSpawnSpot{69, 0, 26};
+    constexpr float kHeldDepth = 0.01F;  // as on the flat
+    constexpr float kStepDepth = 0.3F;   // the planted feet of a walking machine
+    Playtest game({.scene = "Town"});
+    DrawnDepth depth(game.GetWorld());
+    for (const model::CreatedObject_SO* entry : AllEntries(game.GetWorld().GetContent())) {
+        if (!IsCarriedInPlay(entry->GetCreatedObjectType())) continue;
+        SCOPED_TRACE(entry->Path());
+        game.PlacePlayer(kSpawnSpot + Vec3(0, 0.1F, -7));
+        game.Spawn(entry->Path(), kSpawnSpot);
+        game.Wait(1);
+        const Ref<SceneObject> thing = game.SpawnedFrom(*entry);
+        game.AimAt(*thing);
+        for (const Collider* part : thing->GetComponentsInChildren<Collider>()) {
+            game.Step(2);
+            if (game.CanTap("DragButton")) break;
+            game.AimAt(part->Object().WorldTransform().TransformPoint(part->Center()));
+        }
+        game.Tap("DragButton");
+        ASSERT_TRUE(game.Find<player::PlayerDragging>().IsDragging()) << "it was not picked up";
+        const bool isWalkingMachine = entry->GetCreatedObjectType() == CreatedObjectType::Vornel;
+        for (const OverTheJump& stance : kOverTheJump) {
+            SCOPED_TRACE(stance.name);
+            game.PlacePlayer(stance.standing);
+            for (const Vec3 point : stance.heldOver) {
+                game.AimAt(point);
+                game.Step(2);
+                EXPECT_LE(depth.Of(*thing), isWalkingMachine ? kStepDepth : kHeldDepth)
+                    << fmt::format("held over ({}, {}, {})", point.x, point.y, point.z);
+            }
+            if (entry->GetCreatedObjectType() == CreatedObjectType::Plane && &stance == &kOverTheJump[0])
+                game.Screenshot(fmt::format("held-over-the-jump-{}", entry->Name()));
+        }
+        game.Tap("DragButton");
+        thing->Destroy();
+        game.Step();
+    }
+}
+
 }
 }

@@ -32,18 +32,31 @@ std::size_t Hash(std::size_t before, const Primitive& p) {
     return std::hash<std::string>()(bytes);
 }
 
-Bounds BoundsOf(const Primitive& primitive) {
+/// Where a primitive reaches: in its own axes, and in the mesh's.
+struct Reach {
+    Bounds own;
+    Bounds placed;
+};
+
+Reach ReachOf(const Primitive& primitive) {
     const bool staysInItsBox =
         primitive.sides == 0 && primitive.arc == 360 && primitive.taper.x <= 1 && primitive.taper.y <= 1;
-    if (staysInItsBox) return Bounds{-primitive.size / 2.0F, primitive.size / 2.0F}.Transformed(primitive.placement);
+    if (staysInItsBox) {
+        const Bounds box{-primitive.size / 2.0F, primitive.size / 2.0F};
+        return {box, box.Transformed(primitive.placement)};
+    }
 
     // The points lie on the true surface, which bulges out between them: an arch measured coarsely and turned over
     // reached further below its box than the box said.
     const float tolerance = glm::length(primitive.size) * kBoundsTolerance;
-    Bounds bounds;
-    for (const Surface::Point& point : Surface::Of(primitive, tolerance).points)
-        bounds.Include(Vec3(primitive.placement * Vec4(point.position, 1)));
-    return {bounds.min - kBulge * tolerance, bounds.max + kBulge * tolerance};
+    Reach reach;
+    for (const Surface::Point& point : Surface::Of(primitive, tolerance).points) {
+        reach.own.Include(point.position);
+        reach.placed.Include(Vec3(primitive.placement * Vec4(point.position, 1)));
+    }
+    for (Bounds* bounds : {&reach.own, &reach.placed})
+        *bounds = {bounds->min - kBulge * tolerance, bounds->max + kBulge * tolerance};
+    return reach;
 }
 
 }
@@ -61,7 +74,14 @@ const std::vector<Vec3>& Mesh::Extremes() const {
 
 void Mesh::Add(const Primitive& primitive) {
     _primitives.push_back(primitive);
-    _bounds.Include(BoundsOf(primitive));
+    const Reach reach = ReachOf(primitive);
+    _bounds.Include(reach.placed);
+    for (const float x : {reach.own.min.x, reach.own.max.x}) {
+        for (const float y : {reach.own.min.y, reach.own.max.y}) {
+            for (const float z : {reach.own.min.z, reach.own.max.z})
+                _corners.emplace_back(primitive.placement * Vec4(x, y, z, 1));
+        }
+    }
     _hasPatterns |= primitive.pattern != Pattern::None;
     _isAllGlow &= primitive.finish == Finish::Glow;
     _hasSeeThroughParts |= primitive.color.a < 1;

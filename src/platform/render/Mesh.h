@@ -23,6 +23,9 @@ public:
     bool HasSeeThroughParts() const { return _hasSeeThroughParts; }
     /// The same for meshes that look the same, wherever they were written, so that they are drawn together.
     std::size_t Fingerprint() const { return _fingerprint; }
+    /// The corners of the box that each of its primitives fills, turned and placed with it: all that it draws lies
+    /// within their boxes.
+    std::span<const Vec3> Corners() const { return _corners; }
     /// Some points of what it draws, whose hull fits it to within a thousandth of its size. Found when first asked
     /// for.
     const std::vector<Vec3>& Extremes() const;
@@ -32,6 +35,7 @@ private:
     void Add(const Primitive& primitive);
 
     std::vector<Primitive> _primitives;
+    std::vector<Vec3> _corners;
     Bounds _bounds;
     bool _hasPatterns = false;
     bool _isAllGlow = true;

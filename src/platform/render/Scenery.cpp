@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/View.h"
 
 namespace platform {
 namespace {
@@ -35,6 +36,18 @@ Card Card::Beam(Vec3 from, Vec3 to, Vec2 widths, Color color, Layer layer) {
         .layer = layer,
         .beam = true,
     };
+}
+
+std::pair<Vec3, Vec3> Card::Facing(const View& view) const {
+    switch (billboard) {
+        case Billboard::Full: {
+            const Quat facing = view.rotation * glm::angleAxis(roll, kForward);
+            return {facing * kRight * glm::length(right), facing * kUp * glm::length(up)};
+        }
+        case Billboard::Upright: return {Normalized(glm::cross(up, centre - view.eye)) * glm::length(right), up};
+        case Billboard::None: break;
+    }
+    return {right, up};
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -14,6 +15,7 @@ class Outline;
 class Sprite;
 class Texture;
 struct RenderTexture;
+struct View;
 
 /// A mesh, placed in the world.
 struct Solid {
@@ -40,6 +42,9 @@ enum class Billboard { None, Full, Upright };
 struct Card {
     /// A soft-edged band, with its widths at either end.
     static Card Beam(Vec3 from, Vec3 to, Vec2 widths, Color color, Layer layer);
+
+    /// Its `right` and `up` as it is drawn for this view, turned towards the eye as a billboard turns.
+    std::pair<Vec3, Vec3> Facing(const View& view) const;
 
     Vec3 centre{0};
     Vec3 right{0};  // from the centre to the edge. A billboard keeps only its length

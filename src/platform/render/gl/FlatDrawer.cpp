@@ -36,19 +36,6 @@ void UploadPremultiplied(Bitmap bitmap) {
     SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
 }
 
-std::pair<Vec3, Vec3> RightAndUp(const Card& card, const View& view) {
-    switch (card.billboard) {
-        case Billboard::Full: {
-            const Quat facing = view.rotation * glm::angleAxis(card.roll, kForward);
-            return {facing * kRight * glm::length(card.right), facing * kUp * glm::length(card.up)};
-        }
-        case Billboard::Upright:
-            return {Normalized(glm::cross(card.up, card.centre - view.eye)) * glm::length(card.right), card.up};
-        case Billboard::None: break;
-    }
-    return {card.right, card.up};
-}
-
 }
 
 FlatDrawer::FlatDrawer(FrameCost& cost)
@@ -81,7 +68,7 @@ void FlatDrawer::Draw(std::span<const Card* const> cards, const View& view) {
 }
 
 void FlatDrawer::AddCard(const Card& card, const View& view) {
-    const auto [right, up] = RightAndUp(card, view);
+    const auto [right, up] = card.Facing(view);
     const auto add = [&, right = right, up = up](Vec3 shift, float order, Vec4 color, float silhouette) {
         for (const Vec2 corner : kCorners) {
             const Vec3 point = card.centre + shift + right * corner.x * (1 + card.flare * corner.y) + up * corner.y;
