@@ -53,10 +53,13 @@ void Stage::Wait(float seconds) {
     for (long frames = std::lround(seconds / app::kFixedFrame); frames > 0; --frames) Step();
 }
 
-CreatedObject& Stage::SpawnBrawler(const Vec3& position) {
-    CreatedObject& brawler = _services->Resolve<model::IFactory<CreatedObject>>().Spawn(Brawler(), *_player);
-    brawler.Object().SetPosition(position);
-    return brawler;
+CreatedObject& Stage::SpawnBrawler(const Vec3& position) { return Spawn(Brawler().Path(), position); }
+
+CreatedObject& Stage::Spawn(std::string_view entry, const Vec3& position) {
+    const auto& chosen = GetWorld().GetContent().Load<model::CreatedObject_SO>(entry);
+    CreatedObject& spawned = _services->Resolve<model::IFactory<CreatedObject>>().Spawn(chosen, *_player);
+    spawned.Object().SetPosition(position);
+    return spawned;
 }
 
 std::vector<Ref<CreatedObject>> Stage::RaiseArmies(int size, Fate fate) {
