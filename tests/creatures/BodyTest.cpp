@@ -100,6 +100,25 @@ TEST_F(Body, TheRagdollAppliesItsSettingsToEveryBoneAndJoint) {
     EXPECT_THAT(model.GetComponentsInChildren<Component>(), testing::IsEmpty());
 }
 
+TEST_F(Body, RemovingTheRagdollTakesTheCoversWithTheBones) {
+    SceneObject& model = arena.Build(R"(
+        components: [RagdollOperations: {refreshOnAwake: true}, BoneCovers]
+        children:
+          - name: Hips
+            components:
+              - RigidBody
+              - SphereCollider: {radius: 0.2}
+              - MeshRenderer: {shapes: [{box: 1}]})");
+    auto& ragdoll = model.Require<RagdollOperations>();
+    ragdoll.EnableRagdoll();
+    arena.Step();
+    ASSERT_EQ(model.GetComponentsInChildren<Collider>().size(), 2) << "the bone has its cover";
+
+    ragdoll.RemoveRagdoll();
+    arena.Step();
+    EXPECT_THAT(model.GetComponentsInChildren<Collider>(), testing::IsEmpty());
+}
+
 TEST_F(Body, ApplyingToNoBodiesSaysWhy) {
     for (const auto& [list, why] : {std::pair{"~", "list is null!"}, {"[]", "list is empty!"}}) {
         auto& bodies = arena.Build(fmt::format("components: [RigidbodyArrayOperations: {{rigidbodies: {}}}]", list))
