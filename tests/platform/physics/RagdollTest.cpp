@@ -81,6 +81,40 @@ TEST_F(Ragdoll, AKneeBendsOneWayOnly) {
     }
 }
 
+/// Each bone of these dolls has a weightless ball round it, as the dead have covers round what they draw.
+TEST_F(Ragdoll, ItsBonesMeetOtherBonesWithTheirOwnCollidersAndAllElseWithTheirCovers) {
+    constexpr float kBone = 0.1F;
+    constexpr float kCover = 0.4F;
+    const auto doll = [&](std::string_view name, Vec3 position) {
+        SceneObject& root = Place(name, position, "");
+        const std::string cover = fmt::format(
+            ", SphereCollider: {{enabled: false, weightless: true, radius: {}, center: [0, 0.2, 0]}}", kCover);
+        SceneObject& hips = Bone("Hips", root, {0, 0, 0}, kBone, 0.4F, cover);
+        Bone("Chest", hips, {0, 0.4F, 0}, kBone, 0.4F, ", CharacterJoint: {}" + cover);
+        std::vector<RigidBody*> bones = root.GetComponentsInChildren<RigidBody>();
+        for (RigidBody* bone : bones) {
+            for (Collider* collider : bone->Object().GetComponents<Collider>()) collider->SetEnabled(true);
+            bone->SetKinematic(false);
+        }
+        return bones;
+    };
+    const std::vector<RigidBody*> below = doll("Below", {0, 0.5F, 0});
+    below[0]->Object().SetRotation(FromEuler({0, 0, 90}));
+    world.Run(3);
+    for (const RigidBody* bone : below) EXPECT_NEAR(bone->Position().y, kCover, 0.05F) << "it lies on its covers";
+
+    const std::vector<RigidBody*> above = doll("Above", {0.2F, 1.5F, 0});
+    above[0]->Object().SetRotation(FromEuler({0, 90, 90}));
+    world.Run(3);
+    float nearest = 1e9F;
+    for (const RigidBody* bone : above) {
+        for (const RigidBody* other : below)
+            nearest = std::min(nearest, glm::distance(bone->Position(), other->Position()));
+    }
+    EXPECT_LT(nearest, kCover) << "the covers passed into each other";
+    EXPECT_GT(nearest, 2 * kBone - 0.03F) << "the bones held each other apart";
+}
+
 TEST_F(Ragdoll, ShrinksToNothingWhereItLiesAndCanLoseBones) {
     SceneObject& doll = BuildDoll({0, 0, 0});
     const std::vector<RigidBody*> bones = Throw(doll, {0, 15, -15});

@@ -18,11 +18,6 @@ public:
 
     DynamicsWorld(Vec3 gravity, ContactPass beforeSolving);
 
-    /// Tells a shape which ragdoll, if any, it is a bone of, and whether it is a weightless cover. The covers are
-    /// bigger than the bones, and would wedge the limbs of their own ragdoll in each other and keep it from resting:
-    /// they meet everything else, and the bones' own colliders meet each other as before.
-    static void MarkShape(btCollisionShape& shape, const void* ragdoll, bool isCover);
-
     btDiscreteDynamicsWorld& Native() { return _world; }
 
     /// Visits the actors whose bounds touch a box.
@@ -57,8 +52,11 @@ private:
         Visit& visit;
     };
 
-    /// Whether two shapes of bodies that meet are let touch: not a cover and a bone of the same ragdoll.
-    static bool MayMeet(const btCollisionShape* first, const btCollisionShape* second);
+    /// Bones meet each other with their own colliders, and all else with their covers, which hold those colliders.
+    static void MeetNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    static btCollisionShape& ShapeToMeet(Actor& actor, bool isOtherABone);
+    static bool AreNear(const btCollisionShape& first, const btCollisionObject& firstObject,
+                        const btCollisionShape& second, const btCollisionObject& secondObject);
 
     struct PairFilter final : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
