@@ -117,7 +117,7 @@ void BoneCovers::OnCreate() {
     if (ragdoll == nullptr) return;
     for (const Ref<RigidBody>& bone : ragdoll->Rigidbodies()) {
         std::vector<Vec3> points = PointsToCover(*bone);
-        if (points.size() >= MeshCollider::kFewestPoints) _fitted.push_back({bone.Get(), FitOf(std::move(points))});
+        if (points.size() >= MeshCollider::kFewestPoints) _fitted.push_back({bone, FitOf(std::move(points))});
     }
 }
 
@@ -125,7 +125,7 @@ void BoneCovers::Cover(std::span<const Ref<RigidBody>> bones) {
     if (std::exchange(_hasCovered, true)) return;
     for (const Ref<RigidBody>& bone : bones) {
         StopOwnClips(bone->Object());
-        const auto fitted = std::ranges::find(_fitted, bone.Get(), &Fitted::bone);
+        const auto fitted = std::ranges::find_if(_fitted, [&](const Fitted& known) { return known.bone == bone; });
         if (fitted == _fitted.end() || fitted->fit->corners.size() < MeshCollider::kFewestPoints) continue;
         const HullFit& fit = *fitted->fit;
         // About the middle of the bone's own collider, where its body turns, so that the cover is a shape on its own

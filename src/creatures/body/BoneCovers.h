@@ -10,11 +10,11 @@
 
 namespace creatures {
 
-/// Beside a ragdoll, whose bones' capsules and spheres are smaller than what they draw: heads, hats, horns, wings,
-/// tails and big feet reach past them. It gives each bone a weightless collider round all that the bone draws and its
-/// own collider, which stands for the bone wherever it meets anything but its own ragdoll: it holds the fallen body
-/// up on what shows, and leaves its fall and tumble to the bones' own colliders. The ragdoll switches them with its
-/// bones' colliders, so that they are not made until it is first switched on.
+/// After a ragdoll on the same object, whose bones' capsules and spheres are smaller than what they draw: heads, hats,
+/// horns, wings, tails and big feet reach past them. It gives each bone a weightless collider round all that the bone
+/// draws and round its own collider, which stands for the bone wherever it meets anything but other bones: it holds
+/// the fallen body up on what shows, and leaves its fall and tumble to the bones' own colliders. The ragdoll switches
+/// them with its bones' colliders, so that they are not made until it is first switched on.
 class BoneCovers final : public Component {
 public:
     /// Gives each bone its cover, switched off, unless it has it already. What a clip of its own keeps moving on a
@@ -27,7 +27,7 @@ private:
     void OnCreate() override;
 
     struct Fitted {
-        const RigidBody* bone;
+        Ref<RigidBody> bone;
         std::shared_ptr<const HullFit> fit;
     };
     std::vector<Fitted> _fitted;
