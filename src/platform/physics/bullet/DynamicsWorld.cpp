@@ -24,6 +24,7 @@ bool ArePair(const Actor& first, const Actor& second, Role one, Role other) {
 
 DynamicsWorld::DynamicsWorld(Vec3 gravity, ContactPass beforeSolving) {
     _dispatcher.setNearCallback(&MeetNear);
+    _world.UseIslands(_islands);
     gDeactivationTime = kSecondsBeforeSleep;
     _world.beforeSolving = std::move(beforeSolving);
     _world.setGravity(ToBullet(gravity));
@@ -103,6 +104,38 @@ bool DynamicsWorld::Dispatcher::needsCollision(const btCollisionObject* first, c
 bool DynamicsWorld::Dispatcher::needsResponse(const btCollisionObject* first, const btCollisionObject* second) {
     return !ArePair(Actor::Of(*first), Actor::Of(*second), Role::Agent, Role::Vehicle) &&
            btCollisionDispatcher::needsResponse(first, second);
+}
+
+void DynamicsWorld::IslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* /*dispatcher*/) {
+    // As Bullet's own, but for the bones.
+    int index = 0;
+    btCollisionObjectArray& objects = world->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        btCollisionObject& object = *objects[i];
+        if (!object.isStaticOrKinematicObject()) object.setIslandTag(index++);
+        object.setCompanionId(-1);
+        object.setHitFraction(1);
+    }
+    initUnionFind(index);
+    btOverlappingPairCache& pairs = *world->getPairCache();
+    for (int i = 0; i < pairs.getNumOverlappingPairs(); ++i) {
+        const btBroadphasePair& pair = pairs.getOverlappingPairArrayPtr()[i];
+        const auto* first = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* second = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (!first->mergesSimulationIslands() || !second->mergesSimulationIslands()) continue;
+        const bool areBones = Actor::Of(*first).Ragdoll() != nullptr && Actor::Of(*second).Ragdoll() != nullptr;
+        if (areBones && pair.m_algorithm == nullptr) continue;
+        getUnionFind().unite(first->getIslandTag(), second->getIslandTag());
+    }
+}
+
+void DynamicsWorld::Stepper::UseIslands(btSimulationIslandManager& islands) {
+    if (m_ownsIslandManager) {
+        m_islandManager->~btSimulationIslandManager();
+        btAlignedFree(m_islandManager);
+    }
+    m_islandManager = &islands;
+    m_ownsIslandManager = false;
 }
 
 void DynamicsWorld::Stepper::solveConstraints(btContactSolverInfo& info) {

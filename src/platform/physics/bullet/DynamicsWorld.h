@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <functional>
@@ -68,8 +69,15 @@ private:
         bool needsResponse(const btCollisionObject* first, const btCollisionObject* second) override;
     };
 
+    /// Bullet lets bodies sleep by islands of those whose bounds meet. Bones whose covers' bounds meet while they
+    /// themselves are apart are left in islands of their own, or a heap of the dead would stay awake as one.
+    struct IslandManager final : btSimulationIslandManager {
+        void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    };
+
     struct Stepper final : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void UseIslands(btSimulationIslandManager& islands);
         void solveConstraints(btContactSolverInfo& info) override;
         /// Immovable actors are static objects to Bullet, so that a teleport gives them no speed to pass on.
         void saveKinematicState(btScalar /*seconds*/) override {}
@@ -82,6 +90,7 @@ private:
     PairFilter _pairFilter;
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
+    IslandManager _islands;
     Stepper _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 };
 
