@@ -4,12 +4,15 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "BareChase.h"
 #include "BareRagdoll.h"
 #include "Stage.h"
 #include "Stopwatch.h"
+#include "creatures/body/BoneCovers.h"
 #include "creatures/combat/CreatedEntityObjectAttack.h"
 #include "creatures/health/CreatedObjectHealth.h"
 #include "platform/animation/Animation.h"
@@ -22,10 +25,13 @@ namespace bench {
 namespace {
 
 using benchmark::State;
+using model::CreatedObject;
 using player::GravityGunRaycast;
 
 constexpr int kBrawlFrames = 15 * 60;
 constexpr int kRagdollFrames = 2 * 60;
+constexpr int kHeapFrames = 7 * 60;  // the dead are gone after 6.3 s
+constexpr int kHeapSize = 100;
 constexpr int kDeadlyFrames = 150 * 60;
 constexpr int kSpawns = 300;
 constexpr int kAllFights = 20;
@@ -69,6 +75,40 @@ void BareRagdolls(State& state) {
     }
     for ([[maybe_unused]] auto frame : state) world.RunFrame();
 }
+
+constexpr std::string_view kBrawlers[] = {"catalogue/creatures/brawler"};
+/// Kinds of many shapes: wings, horns, tails, hats, big feet and long limbs.
+constexpr std::string_view kMixed[] = {"catalogue/creatures/brawler",       "catalogue/creatures/ember",
+                                       "catalogue/creatures/bumbles",       "catalogue/creatures/big-helga",
+                                       "catalogue/creatures/sir-clank",     "catalogue/creatures/prickles",
+                                       "catalogue/creatures/karate-carrot", "catalogue/creatures/melon-mauler",
+                                       "catalogue/creatures/tutu",          "catalogue/creatures/captain-kipper"};
+
+/// A hundred creatures, grown, killed together in the first frame and watched until they are gone: with the covers
+/// round what their bones draw, as in the game, or with their covers taken away before they die. The counter `worst`
+/// is the longest frame.
+void RunHeap(State& state, std::span<const std::string_view> kinds, bool covered) {
+    Stage stage;
+    std::vector<Ref<CreatedObject>> living;
+    for (int member = 0; member < kHeapSize; ++member)
+        living.emplace_back(stage.Spawn(kinds[member % kinds.size()], PlaceInArmies(member, kHeapSize)));
+    stage.Wait(1);
+    if (!covered) {
+        for (const auto& member : living) member->Object().GetComponentInChildren<creatures::BoneCovers>()->Destroy();
+    }
+    stage.Step();
+    double worst = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const Stopwatch watch;
+        for (const auto& member : std::exchange(living, {})) member->Health->Death();
+        stage.Step();
+        worst = std::max(worst, watch.Milliseconds());
+    }
+    state.counters["worst"] = worst;
+}
+
+void Heap(State& state, std::span<const std::string_view> kinds) { RunHeap(state, kinds, true); }
+void UncoveredHeap(State& state, std::span<const std::string_view> kinds) { RunHeap(state, kinds, false); }
 
 void Spawn(State& state) {
     Stage stage;
@@ -158,6 +198,10 @@ BENCHMARK(Brawl)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kBrawlFrames);
 BENCHMARK(BareBrawl)->Arg(100)->Arg(300)->Arg(1000)->Iterations(kBrawlFrames);
 BENCHMARK(Ragdolls)->Arg(100)->Iterations(kRagdollFrames);
 BENCHMARK(BareRagdolls)->Arg(100)->Iterations(kRagdollFrames);
+BENCHMARK_CAPTURE(Heap, brawlers, kBrawlers)->Iterations(kHeapFrames);
+BENCHMARK_CAPTURE(UncoveredHeap, brawlers, kBrawlers)->Iterations(kHeapFrames);
+BENCHMARK_CAPTURE(Heap, mixed, kMixed)->Iterations(kHeapFrames);
+BENCHMARK_CAPTURE(UncoveredHeap, mixed, kMixed)->Iterations(kHeapFrames);
 BENCHMARK(Pose)->Arg(300)->Iterations(kRagdollFrames);
 BENCHMARK(FightToTheDeath)->Arg(300)->Iterations(kDeadlyFrames);
 BENCHMARK(Carry)->DenseRange(0, 4)->Iterations(kCarryFrames);

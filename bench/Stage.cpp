@@ -53,6 +53,10 @@ void Stage::Wait(float seconds) {
     for (long frames = std::lround(seconds / app::kFixedFrame); frames > 0; --frames) Step();
 }
 
+CreatedObject& Stage::Spawn(std::string_view entry, const Vec3& position) {
+    return Spawn(GetWorld().GetContent().Load<model::CreatedObject_SO>(entry), position);
+}
+
 CreatedObject& Stage::Spawn(const model::CreatedObject_SO& entry, const Vec3& position) {
     CreatedObject& spawned = _services->Resolve<model::IFactory<CreatedObject>>().Spawn(entry, *_player);
     spawned.Object().SetPosition(position);

@@ -30,6 +30,7 @@ public:
     model::CreatedObjectsCollection& Registry() { return _services->Resolve<model::CreatedObjectsCollection>(); }
     const model::CreatedObject_SO& Brawler();
     model::CreatedObject& Spawn(const model::CreatedObject_SO& entry, const Vec3& position);
+    model::CreatedObject& Spawn(std::string_view entry, const Vec3& position);
     model::CreatedObject& SpawnBrawler(const Vec3& position) { return Spawn(Brawler(), position); }
     /// Brawlers on their sides, fully grown.
     std::vector<Ref<model::CreatedObject>> RaiseArmies(int size, Fate fate = Fate::Immortal);

@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterJoint.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/WorldSettings.h"
 
@@ -98,6 +99,46 @@ TEST_F(Body, TheRagdollAppliesItsSettingsToEveryBoneAndJoint) {
     ragdoll.RemoveRagdoll();
     arena.Step();
     EXPECT_THAT(model.GetComponentsInChildren<Component>(), testing::IsEmpty());
+}
+
+TEST_F(Body, RemovingTheRagdollTakesTheCoversWithTheBones) {
+    SceneObject& model = arena.Build(R"(
+        components: [RagdollOperations: {refreshOnAwake: true}, BoneCovers]
+        children:
+          - name: Hips
+            components:
+              - RigidBody
+              - SphereCollider: {radius: 0.2}
+              - MeshRenderer: {shapes: [{box: 1}]})");
+    auto& ragdoll = model.Require<RagdollOperations>();
+    ragdoll.EnableRagdoll();
+    arena.Step();
+    ASSERT_EQ(model.GetComponentsInChildren<Collider>().size(), 2) << "the bone has its cover";
+
+    ragdoll.RemoveRagdoll();
+    arena.Step();
+    EXPECT_THAT(model.GetComponentsInChildren<Collider>(), testing::IsEmpty());
+}
+
+TEST_F(Body, ACoverIsFittedOnceForAllSizesAndGrowsWithItsBone) {
+    const auto covered = [&](float size) -> MeshCollider& {
+        SceneObject& model = arena.Build(R"(
+            components: [RagdollOperations: {refreshOnAwake: true}, BoneCovers]
+            children:
+              - name: Hips
+                components:
+                  - RigidBody
+                  - SphereCollider: {radius: 0.2}
+                  - MeshRenderer: {shapes: [{sphere: 0.5}]})");
+        model.SetLocalScale(Vec3(size));
+        model.Require<RagdollOperations>().EnableRagdoll();
+        return model.Find("Hips")->Require<MeshCollider>();
+    };
+    MeshCollider& small = covered(1);
+    MeshCollider& large = covered(7.5F);
+    EXPECT_EQ(large.Points(), small.Points());
+    const auto reach = [](MeshCollider& cover) { return cover.FurthestPoint(kUp)->y - cover.Object().Position().y; };
+    EXPECT_NEAR(reach(large), 7.5F * reach(small), 0.2F);
 }
 
 TEST_F(Body, ApplyingToNoBodiesSaysWhy) {

@@ -81,6 +81,10 @@ void RagdollOperations::RemoveRagdoll() {
     for (const auto& body : Rigidbodies()) {
         body->Destroy();
         if (auto* collider = body->GetComponent<Collider>()) collider->Destroy();
+        // A cover left behind on a bone that has lost its body would stand in the world as a solid of its own.
+        for (Collider* collider : body->Object().GetComponents<Collider>()) {
+            if (collider->IsWeightless()) collider->Destroy();
+        }
     }
     Destroy();
 }

@@ -31,7 +31,7 @@ public:
     /// Leaves the bones hanging frozen.
     void DisableRagdollGravity();
     void EnableRagdollGravity();
-    /// Destroys the joints, the bodies, their colliders and this component.
+    /// Destroys the joints, the bodies, their colliders and covers, and this component.
     void RemoveRagdoll();
 
     void SetProjectionStatus(bool status);

@@ -33,6 +33,23 @@ protected:
                      &parent);
     }
 
+    /// Two bones, each with a weightless ball round it, as the dead have covers round what they draw, let fall.
+    static constexpr float kBone = 0.1F;
+    static constexpr float kCover = 0.4F;
+    std::vector<RigidBody*> CoveredDoll(std::string_view name, Vec3 position) {
+        SceneObject& root = Place(name, position, "");
+        const std::string cover = fmt::format(
+            ", SphereCollider: {{enabled: false, weightless: true, radius: {}, center: [0, 0.2, 0]}}", kCover);
+        SceneObject& hips = Bone("Hips", root, {0, 0, 0}, kBone, 0.4F, cover);
+        Bone("Chest", hips, {0, 0.4F, 0}, kBone, 0.4F, ", CharacterJoint: {}" + cover);
+        std::vector<RigidBody*> bones = root.GetComponentsInChildren<RigidBody>();
+        for (RigidBody* bone : bones) {
+            for (Collider* collider : bone->Object().GetComponents<Collider>()) collider->SetEnabled(true);
+            bone->SetKinematic(false);
+        }
+        return bones;
+    }
+
     static std::vector<RigidBody*> Throw(SceneObject& doll, Vec3 impulse) {
         std::vector<RigidBody*> bones = doll.GetComponentsInChildren<RigidBody>();
         for (RigidBody* bone : bones) {
@@ -116,6 +133,39 @@ TEST_F(Ragdoll, LiesWhereItFellWhateverMovesOrTurnsItsRoot) {
         for (const RigidBody* bone : bones) ASSERT_THAT(bone->Object().Position(), IsNear(lying[0], 1.2F));
     }
     for (const RigidBody* bone : bones) EXPECT_THAT(bone->Object().Position(), IsNear(bones[0]->Position(), 0.1F));
+}
+
+TEST_F(Ragdoll, ItsBonesMeetOtherBonesWithTheirOwnCollidersAndAllElseWithTheirCovers) {
+    const std::vector<RigidBody*> below = CoveredDoll("Below", {0, 0.5F, 0});
+    below[0]->Object().SetRotation(FromEuler({0, 0, 90}));
+    world.Run(3);
+    for (const RigidBody* bone : below) EXPECT_NEAR(bone->Position().y, kCover, 0.05F) << "it lies on its covers";
+
+    const std::vector<RigidBody*> above = CoveredDoll("Above", {0.2F, 1.5F, 0});
+    above[0]->Object().SetRotation(FromEuler({0, 90, 90}));
+    world.Run(3);
+    float nearest = 1e9F;
+    for (const RigidBody* bone : above) {
+        for (const RigidBody* other : below)
+            nearest = std::min(nearest, glm::distance(bone->Position(), other->Position()));
+    }
+    EXPECT_LT(nearest, kCover) << "the covers passed into each other";
+    EXPECT_GT(nearest, 2 * kBone - 0.03F) << "the bones held each other apart";
+}
+
+TEST_F(Ragdoll, OneWhoseCoversReachAnotherStillFallsAsleepWhileTheOtherMoves) {
+    const std::vector<RigidBody*> still = CoveredDoll("Still", {0, 0.5F, 0});
+    const std::vector<RigidBody*> stirred = CoveredDoll("Stirred", {0.6F, 0.5F, 0});
+    for (const auto* doll : {&still, &stirred}) (*doll)[0]->Object().SetRotation(FromEuler({90, 0, 0}));
+    world.Run(0.2F);
+    ASSERT_NE(still[0]->Velocity(), Vec3(0)) << "it is landing";
+    float sign = 1;
+    const auto isStillAsleep = [&] {
+        stirred[1]->SetVelocity({0, sign *= -1, 0});
+        return std::ranges::all_of(still, [](const RigidBody* bone) { return bone->Velocity() == Vec3(0); });
+    };
+    EXPECT_TRUE(world.RunUntil(isStillAsleep, 5));
+    EXPECT_GT(glm::distance(still[0]->Position(), stirred[0]->Position()), 2 * kBone + 0.1F);
 }
 
 TEST_F(Ragdoll, ShrinksToNothingWhereItLiesAndCanLoseBones) {

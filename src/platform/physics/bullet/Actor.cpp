@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/Actor.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/physics/CharacterJoint.h"
@@ -71,16 +72,16 @@ bool Actor::Refresh() {
 
     const Role role = ChooseRole();
     const LayerMask layers = _hull.Layers();
-    const int shapeType = _hull.Shape().getShapeType();
+    const std::array<int, 3> shapeKinds = ShapeKinds();
     if (role != _role) Leave();
     _role = role;
 
     const bool hasMoved = Follow(frame);
     const bool isReshaped = _hull.Fit(_colliders, frame, _body != nullptr ? _body->_centerOfMass : std::nullopt);
-    MarkParts();
+    _ragdoll = RagdollRoot();
     if (IsInWorld()) _native->setCollisionShape(&_hull.Shape());
     // Bullet's pairs are made for one kind of shape and one filter.
-    if (_hull.Shape().getShapeType() != shapeType || _hull.Layers() != layers) Leave();
+    if (ShapeKinds() != shapeKinds || _hull.Layers() != layers) Leave();
 
     const bool hasNewSettings = std::exchange(_hasNewSettings, false);
     if (!IsInWorld()) {
@@ -147,6 +148,10 @@ void Actor::Show(const Pose& pose) {
     _isDisplaced = false;
 }
 
+std::array<int, 3> Actor::ShapeKinds() {
+    return {_hull.Shape().getShapeType(), _hull.WeightedShape().getShapeType(), _hull.WeightlessShape().getShapeType()};
+}
+
 Role Actor::ChooseRole() const {
     if (_body == nullptr) return Role::Level;
     if (_body->_isOwnedByAgent) return Role::Agent;
@@ -176,12 +181,6 @@ float Actor::RagdollScale() const {
     if (root == nullptr) return 1;
     const float scale = Largest(root->Object().Scale());
     return scale > 0 ? scale : 1;
-}
-
-void Actor::MarkParts() {
-    const RigidBody* ragdoll = RagdollRoot();
-    for (const Part& part : _hull.Parts())
-        DynamicsWorld::MarkShape(*part.shape, ragdoll, part.collider->IsWeightless());
 }
 
 /// Takes over what others wrote to the object. Position and rotation count apart, so that turning an interpolated

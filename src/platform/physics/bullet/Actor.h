@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +57,13 @@ public:
     Vec3 Travel() const { return _travel; }
 
     const Hull& GetHull() const { return _hull; }
+    /// The first bone of the ragdoll that it is a bone of, if it is one.
+    const RigidBody* Ragdoll() const { return _ragdoll; }
+    /// What of a bone meets other bones: its own colliders, without the covers round what it draws, which would wedge
+    /// the limbs of its ragdoll in each other and keep the body from resting, and which cost a heap of the dead dear.
+    btCollisionShape& ShapeAmongBones() { return _hull.WeightedShape(); }
+    /// What of a bone meets all else: its covers, which hold its own colliders too, if it has any.
+    btCollisionShape& ShapeAmongTheRest() { return _hull.WeightlessShape(); }
     Solid SolidOf(const Part& part) const;
 
     /// A move that is part of this step's motion, and so is interpolated.
@@ -78,10 +86,11 @@ private:
     std::optional<Pose> Blend(float fraction) const;
     void Show(const Pose& pose);
 
+    /// Of each of its shapes that Bullet may be given.
+    std::array<int, 3> ShapeKinds();
     Role ChooseRole() const;
     const RigidBody* RagdollRoot() const;
     float RagdollScale() const;
-    void MarkParts();
     bool Follow(const Transform& placed);
     bool IsOnlyStretched(Vec3 scale) const;
     void NoteFooting();
@@ -105,6 +114,7 @@ private:
     std::optional<btRigidBody> _native;
     std::unique_ptr<Chassis> _chassis;
     Role _role = Role::Level;
+    const RigidBody* _ragdoll = nullptr;
 
     Pose _pose;
     Pose _shown;            // what its object was last known to hold

@@ -27,6 +27,9 @@ constexpr float kStillSlack = 0.01F;
 /// back, head on or aslant into a wall, presses it into the level; one up a ramp leaves it a way out.
 constexpr float kTouching = 0.01F;
 constexpr float kPressingIn = -0.7F;
+/// How much a bone's contacts resist its rolling and spinning, in units of length. Without it, a dead body whose bones
+/// are round or thin where they touch, as a head, or a shield that lies on its rim, rolls on for seconds.
+constexpr float kBoneRollingFriction = 0.03F;
 
 bool IsSliding(const btManifoldPoint& point, const btRigidBody& a, const btRigidBody& b) {
     const btVector3 velocity = a.getVelocityInLocalPoint(point.getPositionWorldOnA() - a.getCenterOfMassPosition()) -
@@ -66,6 +69,10 @@ void Contacts::Prepare(btDispatcher& dispatcher) {
             point.m_combinedFriction =
                 resting != sliding && IsSliding(point, a.Native(), b.Native()) ? sliding : resting;
             point.m_combinedRestitution = bounciness;
+            if (a.GetRole() == Role::Bone || b.GetRole() == Role::Bone) {
+                point.m_combinedRollingFriction = kBoneRollingFriction;
+                point.m_combinedSpinningFriction = kBoneRollingFriction;
+            }
         }
         Note(first, second);
         NoteHold(manifold, a, b, PairKey(first, second));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <functional>
@@ -17,11 +18,6 @@ public:
     using ContactPass = std::function<void(btDispatcher&)>;
 
     DynamicsWorld(Vec3 gravity, ContactPass beforeSolving);
-
-    /// Tells a shape which ragdoll, if any, it is a bone of, and whether it is a weightless cover. The covers are
-    /// bigger than the bones, and would wedge the limbs of their own ragdoll in each other and keep it from resting:
-    /// they meet everything else, and the bones' own colliders meet each other as before.
-    static void MarkShape(btCollisionShape& shape, const void* ragdoll, bool isCover);
 
     btDiscreteDynamicsWorld& Native() { return _world; }
 
@@ -57,8 +53,11 @@ private:
         Visit& visit;
     };
 
-    /// Whether two shapes of bodies that meet are let touch: not a cover and a bone of the same ragdoll.
-    static bool MayMeet(const btCollisionShape* first, const btCollisionShape* second);
+    /// Bones meet each other with their own colliders, and all else with their covers, which hold those colliders.
+    static void MeetNear(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    static btCollisionShape& ShapeToMeet(Actor& actor, bool isOtherABone);
+    static bool AreNear(const btCollisionShape& first, const btCollisionObject& firstObject,
+                        const btCollisionShape& second, const btCollisionObject& secondObject);
 
     struct PairFilter final : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
@@ -70,8 +69,15 @@ private:
         bool needsResponse(const btCollisionObject* first, const btCollisionObject* second) override;
     };
 
+    /// Bullet lets bodies sleep by islands of those whose bounds meet. Bones whose covers' bounds meet while they
+    /// themselves are apart are left in islands of their own, or a heap of the dead would stay awake as one.
+    struct IslandManager final : btSimulationIslandManager {
+        void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    };
+
     struct Stepper final : btDiscreteDynamicsWorld {
         using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void UseIslands(btSimulationIslandManager& islands);
         void solveConstraints(btContactSolverInfo& info) override;
         /// Immovable actors are static objects to Bullet, so that a teleport gives them no speed to pass on.
         void saveKinematicState(btScalar /*seconds*/) override {}
@@ -84,6 +90,7 @@ private:
     PairFilter _pairFilter;
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
+    IslandManager _islands;
     Stepper _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 };
 

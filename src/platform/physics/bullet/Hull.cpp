@@ -81,6 +81,12 @@ btCollisionShape& Hull::WeightedShape() {
     return *_weighted;
 }
 
+btCollisionShape& Hull::WeightlessShape() {
+    if (IsAllWeighted() || !_weightless || _weightless->getNumChildShapes() == 0) return Shape();
+    if (_bareWeightless != nullptr) return *_bareWeightless;
+    return *_weightless;
+}
+
 bool Hull::IsBare(const Part& part) const {
     return part.pose.position == _massOffset && IsNear(part.pose.rotation, kNoRotation, kSlack);
 }
@@ -102,21 +108,25 @@ float Hull::InnerRadius() {
     return size[size.minAxis()] / 2;
 }
 
-void Hull::Assemble() {
-    _bareWeighted = nullptr;
-    if (!IsAllWeighted()) {
-        if (!_weighted) _weighted = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
-        while (_weighted->getNumChildShapes() > 0)
-            _weighted->removeChildShapeByIndex(_weighted->getNumChildShapes() - 1);
-        _weighted->recalculateLocalAabb();
-        for (const Part& part : _parts) {
-            if (IsWeighted(part))
-                _weighted->addChildShape(ToBullet(Pose{part.pose.position - _massOffset, part.pose.rotation}),
-                                         part.shape.get());
-        }
-        const auto weighted = std::ranges::find_if(_parts, IsWeighted);
-        if (_weighted->getNumChildShapes() == 1 && IsBare(*weighted)) _bareWeighted = weighted->shape.get();
+void Hull::AssembleShare(bool weighted, std::unique_ptr<btCompoundShape>& compound, btConvexShape*& bare) {
+    bare = nullptr;
+    if (IsAllWeighted()) return;
+    const auto isShared = [&](const Part& part) { return IsWeighted(part) == weighted; };
+    if (!compound) compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);
+    while (compound->getNumChildShapes() > 0) compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
+    compound->recalculateLocalAabb();
+    for (const Part& part : _parts) {
+        if (isShared(part))
+            compound->addChildShape(ToBullet(Pose{part.pose.position - _massOffset, part.pose.rotation}),
+                                    part.shape.get());
     }
+    const auto first = std::ranges::find_if(_parts, isShared);
+    if (compound->getNumChildShapes() == 1 && IsBare(*first)) bare = first->shape.get();
+}
+
+void Hull::Assemble() {
+    AssembleShare(true, _weighted, _bareWeighted);
+    AssembleShare(false, _weightless, _bareWeightless);
     _isCompound = _parts.size() != 1 || !IsBare(_parts.front());
     if (!_isCompound || _parts.empty()) return;
     if (!_compound) _compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false);

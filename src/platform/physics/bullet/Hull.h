@@ -29,6 +29,8 @@ public:
     btCollisionShape& Shape();
     /// The shape of the colliders that bear its mass, from which its turning is found.
     btCollisionShape& WeightedShape();
+    /// The shape of its weightless colliders, or of them all if it has none.
+    btCollisionShape& WeightlessShape();
     /// The part that a contact point's index stands for.
     const Part& PartAt(int index) const;
     /// The radius of a ball that fits inside it.
@@ -36,6 +38,8 @@ public:
 
 private:
     void Assemble();
+    /// Those of the parts that are weighted, or not, as one shape.
+    void AssembleShare(bool weighted, std::unique_ptr<btCompoundShape>& compound, btConvexShape*& bare);
     static bool IsWeighted(const Part& part);
     /// A lone part that stands so is used bare, which is faster and is what continuous detection needs.
     bool IsBare(const Part& part) const;
@@ -48,6 +52,8 @@ private:
     std::unique_ptr<btCompoundShape> _compound;  // kept once made: Bullet's pairs watch its revision number
     std::unique_ptr<btCompoundShape> _weighted;  // made only when some part is weightless
     btConvexShape* _bareWeighted = nullptr;      // the one weighted part, when it would be used bare
+    std::unique_ptr<btCompoundShape> _weightless;
+    btConvexShape* _bareWeightless = nullptr;
     btEmptyShape _nothing;
 };
 
