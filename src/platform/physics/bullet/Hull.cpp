@@ -15,7 +15,7 @@ namespace {
 constexpr float kSlack = 1e-3F;
 
 bool IsSame(const Part& a, const Part& b) {
-    return a.shape == b.shape && IsNear(a.pose.position, b.pose.position, kSlack) &&
+    return a.shape == b.shape && a.isWeightless == b.isWeightless && IsNear(a.pose.position, b.pose.position, kSlack) &&
            IsNear(a.pose.rotation, b.pose.rotation, kSlack);
 }
 
@@ -25,7 +25,7 @@ Vec3 MiddleOf(const std::vector<Part>& parts) {
     int count = 0;
     for (const bool anyPart : {false, true}) {
         for (const Part& part : parts) {
-            if (!anyPart && part.collider->IsWeightless()) continue;
+            if (!anyPart && part.isWeightless) continue;
             sum += part.pose.position;
             ++count;
         }
@@ -91,7 +91,7 @@ bool Hull::IsBare(const Part& part) const {
     return part.pose.position == _massOffset && IsNear(part.pose.rotation, kNoRotation, kSlack);
 }
 
-bool Hull::IsWeighted(const Part& part) { return !part.collider->IsWeightless(); }
+bool Hull::IsWeighted(const Part& part) { return !part.isWeightless; }
 
 bool Hull::IsAllWeighted() const { return std::ranges::all_of(_parts, IsWeighted); }
 

@@ -12,7 +12,10 @@ std::optional<Part> Part::Of(Collider& collider) {
         collider._shape = collider.MakeShape(placed->scale);
         collider._shapeScale = placed->scale;
     }
-    return Part{&collider, collider._shape, {placed->TransformPoint(collider.center), placed->rotation}};
+    return Part{&collider,
+                collider._shape,
+                {placed->TransformPoint(collider.center), placed->rotation},
+                collider.IsWeightless()};
 }
 
 }

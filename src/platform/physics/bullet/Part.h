@@ -21,6 +21,8 @@ struct Part {
     Collider* collider;
     std::shared_ptr<btConvexShape> shape;  // a change of size makes a new one: scaling a shape to 0 ruins it for good
     Pose pose;
+    /// Kept with the part, as its shape is: the collider may be destroyed before the hull is fitted again.
+    bool isWeightless = false;
 };
 
 }
