@@ -101,15 +101,21 @@ TEST_F(Body, TheRagdollAppliesItsSettingsToEveryBoneAndJoint) {
     EXPECT_THAT(model.GetComponentsInChildren<Component>(), testing::IsEmpty());
 }
 
-TEST_F(Body, RemovingTheRagdollTakesTheCoversWithTheBones) {
-    SceneObject& model = arena.Build(R"(
-        components: [RagdollOperations: {refreshOnAwake: true}, BoneCovers]
+/// A ragdoll of one bone, a small ball that draws the given shape, with covers.
+SceneObject& CoveredBone(support::Arena& arena, std::string_view shape) {
+    return arena.Build(fmt::format(R"(
+        components: [RagdollOperations: {{refreshOnAwake: true}}, BoneCovers]
         children:
           - name: Hips
             components:
               - RigidBody
-              - SphereCollider: {radius: 0.2}
-              - MeshRenderer: {shapes: [{box: 1}]})");
+              - SphereCollider: {{radius: 0.2}}
+              - MeshRenderer: {{shapes: [{}]}})",
+                                   shape));
+}
+
+TEST_F(Body, RemovingTheRagdollTakesTheCoversWithTheBones) {
+    SceneObject& model = CoveredBone(arena, "{box: 1}");
     auto& ragdoll = model.Require<RagdollOperations>();
     ragdoll.EnableRagdoll();
     arena.Step();
@@ -122,14 +128,7 @@ TEST_F(Body, RemovingTheRagdollTakesTheCoversWithTheBones) {
 
 TEST_F(Body, ACoverIsFittedOnceForAllSizesAndGrowsWithItsBone) {
     const auto covered = [&](float size) -> MeshCollider& {
-        SceneObject& model = arena.Build(R"(
-            components: [RagdollOperations: {refreshOnAwake: true}, BoneCovers]
-            children:
-              - name: Hips
-                components:
-                  - RigidBody
-                  - SphereCollider: {radius: 0.2}
-                  - MeshRenderer: {shapes: [{sphere: 0.5}]})");
+        SceneObject& model = CoveredBone(arena, "{sphere: 0.5}");
         model.SetLocalScale(Vec3(size));
         model.Require<RagdollOperations>().EnableRagdoll();
         return model.Find("Hips")->Require<MeshCollider>();
