@@ -176,7 +176,7 @@ const RigidBody* Actor::RagdollRoot() const {
 }
 
 /// The size of the whole creature, which the first bone of its ragdoll carries; 1 for a body that is not a bone.
-float Actor::RagdollScale() const {
+float Actor::MeasureRagdollScale() const {
     const RigidBody* root = RagdollRoot();
     if (root == nullptr) return 1;
     const float scale = Largest(root->Object().Scale());
@@ -267,13 +267,14 @@ void Actor::Leave() {
 }
 
 void Actor::Configure() {
+    _ragdollScale = MeasureRagdollScale();
     if (!IsMovable()) return;
     const Calming& calming = _role == Role::Bone ? kBoneCalming : kPlainCalming;
 
     // A body that is scaling in or out keeps the inertia of its full size, or the least touch would set it spinning.
     // A creature that is grown, as a boss is, is calmed as its model at full size is, and grown with it: its bones
     // keep their ratios of inertia, and its small limbs do not whirl on its big chest.
-    const float whole = RagdollScale();
+    const float whole = _ragdollScale;
     btVector3 inertia(_body->mass, _body->mass, _body->mass);
     if (!_hull.Parts().empty()) {
         const float size = std::min(Largest(_scale) / whole, 1.0F) * std::min(whole, 1.0F);

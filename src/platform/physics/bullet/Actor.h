@@ -59,6 +59,9 @@ public:
     const Hull& GetHull() const { return _hull; }
     /// The first bone of the ragdoll that it is a bone of, if it is one.
     const RigidBody* Ragdoll() const { return _ragdoll; }
+    /// The size of the whole creature, which the first bone of its ragdoll carries, as it was when the body was last
+    /// shaped; 1 for a body that is not a bone.
+    float RagdollScale() const { return _ragdollScale; }
     /// What of a bone meets other bones: its own colliders, without the covers round what it draws, which would wedge
     /// the limbs of its ragdoll in each other and keep the body from resting, and which cost a heap of the dead dear.
     btCollisionShape& ShapeAmongBones() { return _hull.WeightedShape(); }
@@ -90,7 +93,7 @@ private:
     std::array<int, 3> ShapeKinds();
     Role ChooseRole() const;
     const RigidBody* RagdollRoot() const;
-    float RagdollScale() const;
+    float MeasureRagdollScale() const;
     bool Follow(const Transform& placed);
     bool IsOnlyStretched(Vec3 scale) const;
     void NoteFooting();
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<Chassis> _chassis;
     Role _role = Role::Level;
     const RigidBody* _ragdoll = nullptr;
+    float _ragdollScale = 1;
 
     Pose _pose;
     Pose _shown;            // what its object was last known to hold

@@ -27,8 +27,11 @@ constexpr float kStillSlack = 0.01F;
 /// back, head on or aslant into a wall, presses it into the level; one up a ramp leaves it a way out.
 constexpr float kTouching = 0.01F;
 constexpr float kPressingIn = -0.7F;
-/// How much a bone's contacts resist its rolling and spinning, in units of length. Without it, a dead body whose bones
-/// are round or thin where they touch, as a head, or a shield that lies on its rim, rolls on for seconds.
+/// How much a bone's contacts resist its rolling and spinning: a lever, in units of length at its model's size, which
+/// grows with a ragdoll that is grown, as the lever of its weight about its contacts does. Without it, a dead body
+/// whose bones are round or thin where they touch, as a head, or a shield that lies on its rim, rolls on for seconds.
+/// Left at its model's size, an Ember grown 2.6 times that came to lie on its back, propped on its wings and horns,
+/// toppled off them for two seconds and rolled on until 5.5 s after its death; resisted as grown, it lay so at 3 s.
 constexpr float kBoneRollingFriction = 0.03F;
 
 bool IsSliding(const btManifoldPoint& point, const btRigidBody& a, const btRigidBody& b) {
@@ -64,14 +67,17 @@ void Contacts::Prepare(btDispatcher& dispatcher) {
         const float resting = first.Material().FrictionAgainst(second.Material(), false);
         const float sliding = first.Material().FrictionAgainst(second.Material(), true);
         const float bounciness = first.Material().BouncinessAgainst(second.Material());
+        const bool isOfBone = a.GetRole() == Role::Bone || b.GetRole() == Role::Bone;
+        const float rolling =
+            isOfBone ? kBoneRollingFriction * std::max({a.RagdollScale(), b.RagdollScale(), 1.0F}) : 0;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             btManifoldPoint& point = manifold.getContactPoint(p);
             point.m_combinedFriction =
                 resting != sliding && IsSliding(point, a.Native(), b.Native()) ? sliding : resting;
             point.m_combinedRestitution = bounciness;
-            if (a.GetRole() == Role::Bone || b.GetRole() == Role::Bone) {
-                point.m_combinedRollingFriction = kBoneRollingFriction;
-                point.m_combinedSpinningFriction = kBoneRollingFriction;
+            if (isOfBone) {
+                point.m_combinedRollingFriction = rolling;
+                point.m_combinedSpinningFriction = rolling;
             }
         }
         Note(first, second);
