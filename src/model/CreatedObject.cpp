@@ -28,6 +28,7 @@ constexpr float kVoiceVolume = 0.8F;  // keeps the blows of a crowd above its vo
 /// A dead body let go is taken to lie still once it moves slower than this, in units a second, for this long.
 constexpr float kStillSpeed = 0.05F;
 constexpr float kStillTime = 0.2F;  // seconds
+constexpr float kFootReach = 0.1F;  // above and below its feet, where it is taken to stand on something
 
 void Show(const Ref<SceneObject>& particle, bool shown) {
     if (particle) particle->SetActive(shown);
@@ -150,7 +151,10 @@ void CreatedObject::OnDragEnd() {
     _isFallingDead = isDead && !hasFallenAway && Collider;
     _stillFor = 0;
     if (Rigidbody) {
-        Rigidbody->SetConstraints(RigidBodyConstraints::None);
+        // A dead body that falls whole keeps upright: tipped off what it landed on, a flat creature's picture, which
+        // turns only about its own up, lay edge-on and vanished, and Earl Stilts lay on its lid with its legs in the
+        // air.
+        Rigidbody->SetConstraints(_isFallingDead ? RigidBodyConstraints::FreezeRotation : RigidBodyConstraints::None);
         Rigidbody->SetUseGravity(true);
     }
     Object().SetParent(_lastParent.Get());
@@ -188,6 +192,11 @@ void CreatedObject::SettleIfDead() {
     const float speed = glm::length(Rigidbody->Velocity());
     _stillFor = speed < kStillSpeed ? _stillFor + DeltaTime() : 0;
     if (_stillFor < kStillTime) return;
+    // Only the level stays where it is: laid down on a creature's head or a crate, it would hang in the air once
+    // that moved away.
+    const Ray down{Object().Position() + kUp * kFootReach, -kUp};
+    const auto under = GetWorld().Get<Physics>().Raycast(down, 2 * kFootReach, groundLayer);
+    if (!under || RigidBody::Above(&under->collider->Object()) != nullptr) return;
     Collider->SetEnabled(false);
     _isFallingDead = false;
 }

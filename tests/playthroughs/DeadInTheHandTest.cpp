@@ -161,6 +161,38 @@ TEST(Playthrough, ACreatureThatDiesInTheHandStaysThereUntilLetGoAndThenComesDown
     }
 }
 
+/// A creature held whole, dead and let go onto another's head, stays upright on it while it stands there, and comes
+/// down onto the turf when it goes: tipped off, a flat one's picture lay edge-on and vanished, and laid down on the
+/// head, its body hung in the air once the head had gone.
+TEST(Playthrough, ACreatureHeldWholeDeadAndLetGoOnAnothersHeadComesDownWhenThatGoes) {
+    int heldWhole = 0;
+    for (const std::string& entry : CarriedCreatures()) {
+        SCOPED_TRACE(entry);
+        Playtest game({.scene = "Meadow"});
+        game.PlacePlayer({0, 0.1F, 0});
+        game.Spawn("catalogue/creatures/big-ted", {0, 0, 4.5F});
+        game.Wait(0.5F);
+        const Ref<SceneObject> under = &game.FindAll<CreatedObject>().back()->Object();
+        DeadInTheHand dead(game, entry, {3, 0, 4});
+        if (dead.fallsAway) continue;
+        ++heldWhole;
+        game.AimAt(game.Player().Position() + Vec3(0, 4.5F, 4.5F));  // over Big Ted's head
+        dead.Kill();
+        game.Wait(0.5F);
+        game.Tap("DragButton");
+        game.Wait(1.5F);
+        const SceneObject& body = dead.Root().Object();
+        EXPECT_GT(body.Position().y, 1) << "on Big Ted's head";
+
+        under->Destroy();  // as the bin does
+        game.Wait(1.5F);
+        EXPECT_NEAR(body.Position().y, 0, 0.05F) << "come down onto the turf";
+        EXPECT_GT(glm::dot(body.Up(), kUp), 0.99F) << "upright";
+        EXPECT_FALSE(dead.Root().Collider->IsRunning()) << "its living shape, once it lies still";
+    }
+    EXPECT_GT(heldWhole, 0) << "kinds with no ragdoll, in the catalogue";
+}
+
 /// The middle of the bodies that the simulation moves on its own, as they lie now.
 Vec3 MiddleOf(const std::vector<Ref<RigidBody>>& bodies) {
     Vec3 sum(0);
